@@ -1,0 +1,135 @@
+// Feeds arbitrary bytes to the document readers. Beyond "no crash, no hang, no runaway
+// allocation" it checks what the readers promise each other: whatever ReadDocument
+// accepts, ReadHeader reads alike, WriteDocumentTo can write, and ReadDocument reads
+// back to the very same bytes on the next save.
+
+#include "document/document.h"
+#include "document/documenthost.h"
+#include "document/documentreader.h"
+#include "document/documentwriter.h"
+#include "platform/messages.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Tools without a window leave every hook at its default.
+class FuzzHost final : public lw::DocumentHost {};
+
+// One file per process, so parallel fuzzers on one machine do not meet.
+QString inputPath()
+{
+    static const QString path = [] {
+        const QString shm = QStringLiteral("/dev/shm");
+        const QFileInfo info(shm);
+        const QString dir = info.isDir() && info.isWritable() ? shm : QDir::tempPath();
+        return dir + QStringLiteral("/lernwerk-fuzz-%1.lwd").arg(QCoreApplication::applicationPid());
+    }();
+    return path;
+}
+
+void removeInputFile()
+{
+    QFile::remove(inputPath());
+}
+
+[[noreturn]] void fail(const char* what)
+{
+    std::fprintf(stderr, "fuzz_readdocument: %s\n", what);
+    std::fflush(stderr);
+    std::abort();
+}
+
+void storeInput(const char* data, qsizetype size)
+{
+    QFile file(inputPath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(data, size) != size || !file.flush())
+        fail("cannot write the input file");
+}
+
+QByteArray writeToBytes(const lw::Document& doc)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        fail("cannot open a buffer");
+    if (!lw::WriteDocumentTo(doc, buffer))
+        fail("WriteDocumentTo refused a document that ReadDocument accepted");
+    return bytes;
+}
+
+bool readStored(lw::Document& doc)
+{
+    lw::SilentMessages messages;
+    FuzzHost host;
+    return lw::ReadDocument(doc, inputPath(), false, 0, messages, host);
+}
+
+void checkHeaderAgrees(const lw::Document& doc, bool headerOk, const lw::HeaderDataTyp& header,
+                       const QByteArray& magic)
+{
+    if (!headerOk)
+        fail("ReadHeader failed on a file that ReadDocument read");
+    const lw::HeaderDataTyp& h = doc.Header;
+    if (magic != doc.FormatKennung || header.DokVersion != h.DokVersion
+        || header.Titel != h.Titel || header.Autor != h.Autor || header.Bemerkung != h.Bemerkung
+        || header.Lueckentext != h.Lueckentext || header.Fragentext != h.Fragentext
+        || header.AnzFrageNummern != h.AnzFrageNummern || header.DokTyp != h.DokTyp)
+        fail("ReadHeader and ReadDocument disagree on the leading header");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    (void)argc;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt gets its own argument list: it must not take libFuzzer's options away.
+    static int qtArgc = 1;
+    static char* qtArgv[] = {(*argv)[0], nullptr};
+    // Lives for the whole process; held by a static so it is no leak.
+    static QGuiApplication* app = new QGuiApplication(qtArgc, qtArgv);
+    (void)app;
+    std::atexit(removeInputFile);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    storeInput(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+
+    lw::Document doc;
+    const bool ok = readStored(doc);
+
+    lw::HeaderDataTyp header;
+    QByteArray magic;
+    const bool headerOk = lw::ReadHeader(inputPath(), header, &magic);
+    if (!ok) {
+        if (!doc.Objektliste.isEmpty() || !doc.Basisbild.isNull() || !doc.Header.Titel.isEmpty())
+            fail("a failed read left content in the document");
+        return 0;
+    }
+    checkHeaderAgrees(doc, headerOk, header, magic);
+
+    // A saved document must open again, and saving it again must change nothing.
+    const QByteArray saved = writeToBytes(doc);
+    storeInput(saved.constData(), saved.size());
+    lw::Document again;
+    if (!readStored(again))
+        fail("ReadDocument refused what WriteDocumentTo wrote");
+    if (writeToBytes(again) != saved)
+        fail("a second save of a saved document gave different bytes");
+    return 0;
+}

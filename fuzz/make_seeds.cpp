@@ -1,0 +1,258 @@
+// Writes the seed corpus for fuzz_readdocument: one small document of every type in
+// the current format, with every kind of object and picture the format carries, and
+// one file in an old format with the short key list. Deterministic, so running it
+// again changes nothing.
+//
+//   fuzz_make_seeds DIR
+
+#include "document/binaryio.h"
+#include "document/document.h"
+#include "document/documentwriter.h"
+#include "platform/messages.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+
+#include <cstdio>
+
+namespace {
+
+QImage opaquePicture(QRgb a, QRgb b)
+{
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.setPixel(0, 0, a);
+    image.setPixel(1, 0, b);
+    image.setPixel(0, 1, qRgb(0, 0, 0));
+    image.setPixel(1, 1, qRgb(255, 255, 255));
+    return image;
+}
+
+// Includes a fully transparent pixel with a colour, which a round trip must keep.
+QImage alphaPicture()
+{
+    QImage image(2, 2, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    image.setPixel(1, 0, qRgba(0, 255, 0, 128));
+    image.setPixel(0, 1, qRgba(0, 0, 255, 0));
+    image.setPixel(1, 1, qRgba(40, 80, 120, 1));
+    return image;
+}
+
+lw::Document newDocument(qint32 dokTyp, qint32 dokUnterTyp, const QString& titel)
+{
+    lw::Document doc;
+    doc.Header.DokTyp = dokTyp;
+    doc.Header.DokUnterTyp = dokUnterTyp;
+    doc.Header.EinrueckRand = lw::DefaultMargins(dokTyp);
+    doc.Header.Titel = titel;
+    doc.Header.Autor = QStringLiteral("Frau Müller");
+    doc.Header.Bemerkung = QStringLiteral("Klasse 5b, 2. Halbjahr");
+    doc.Basisbild = opaquePicture(qRgb(200, 220, 240), qRgb(90, 140, 60));
+    return doc;
+}
+
+lw::ObjDataTyp& addObject(lw::Document& doc, qint32 typ, const QString& text, double x, double y)
+{
+    const int index = doc.AddObject(typ, 0, text, 12, x, y, x + 0.1, y + 0.05, -1);
+    return doc.Objektliste[index];
+}
+
+void fillCells(lw::Document& doc, int rows, int columns, const QList<qint32>& arten)
+{
+    doc.Header.LueckenTabelleZeilen = rows;
+    doc.Header.LueckenTabelleSpalten = columns;
+    int n = 0;
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < columns; ++col, ++n) {
+            lw::lueckentabellearrtyp& cell = doc.Header.Zellen[row][col];
+            cell.Text = QStringLiteral("Zelle %1/%2").arg(row).arg(col);
+            cell.Art = arten.at(n % arten.size());
+            if (lw::IsPictureCell(doc.Header.DokTyp, cell.Art)) {
+                cell.Bild = n % 2 ? alphaPicture() : opaquePicture(qRgb(n, 2 * n, 3 * n), 0);
+                cell.BildKenn = QStringLiteral("B%1").arg(n);
+                cell.Datei = cell.Art == 3 ? QStringLiteral("tiere/katze.lwd") : QString();
+                cell.InUebung = n % 2;
+            }
+        }
+    }
+    doc.Header.LueckenTabelleLinie = 1;
+}
+
+lw::Document freeAssignment()
+{
+    lw::Document doc = newDocument(0, 0, QStringLiteral("Europa: Flüsse"));
+    addObject(doc, lw::kTypAbfrageBeschriftung, QStringLiteral("Rhein\r\n(Köln)"), 0.2, 0.3);
+    addObject(doc, lw::kTypFixeBeschriftung, QStringLiteral("Nordsee, \"Küste\""), 0.1, 0.1)
+        .Stil = 3;
+    addObject(doc, lw::kTypInfopunkt, QStringLiteral("Mehr zur Elbe"), 0.5, 0.5).PktCap =
+        QStringLiteral("i");
+    addObject(doc, lw::kTypLink, QStringLiteral("https://example.org/donau"), 0.6, 0.4);
+    addObject(doc, lw::kTypDokLink, QStringLiteral("alpen.lwd"), 0.7, 0.2).PktCap2 =
+        QStringLiteral("Alpen");
+    lw::ObjDataTyp& query = addObject(doc, lw::kTypAbfrageBild, QStringLiteral("Wappen"), 0.3, 0.7);
+    query.Bild = alphaPicture();
+    query.BildKenn = QStringLiteral("W1");
+    addObject(doc, lw::kTypFixesBild, QString(), 0.8, 0.8).Bild =
+        opaquePicture(qRgb(10, 20, 30), qRgb(250, 240, 230));
+    addObject(doc, lw::kTypBildLink, QStringLiteral("karte.lwd"), 0.9, 0.1).Bild = alphaPicture();
+    return doc;
+}
+
+lw::Document cloze()
+{
+    lw::Document doc = newDocument(1, 0, QStringLiteral("Lückentext Wetter"));
+    doc.Header.Lueckentext =
+        QStringLiteral("Im Herbst fallen die [Blätter] von den [Bäumen].\r\nDer Wind [weht].");
+    doc.Header.MinLuecke = 4;
+    return doc;
+}
+
+lw::Document clozeTable()
+{
+    lw::Document doc = newDocument(1, 1, QStringLiteral("Tiere zuordnen"));
+    fillCells(doc, 3, 2, {0, 1, 2, 3});
+    return doc;
+}
+
+lw::Document singleQuestions()
+{
+    lw::Document doc = newDocument(2, 0, QStringLiteral("Fragen zur Zelle"));
+    doc.Header.Fragentext = QStringLiteral("Was ist ein Zellkern?\r\nWozu dient die Membran?");
+    doc.Header.AnzFrageNummern = 2;
+    doc.Header.NumArt = 1;
+    doc.Header.BilderPasswort = QStringLiteral("geheim");
+    doc.Header.Arbeitsblatt = QStringLiteral("Arbeitsblatt 3");
+    doc.Header.Fusszeile = QStringLiteral("Biologie 7");
+    doc.Header.LogoBild = alphaPicture();
+    doc.Header.LogoGroesse = 0.15;
+    doc.Schriftart = QStringLiteral("Liberation Sans");
+    addObject(doc, lw::kTypAbfrageBeschriftung, QStringLiteral("Zellkern"), 0.4, 0.4).FrageNummer =
+        1;
+    addObject(doc, lw::kTypAbfrageBeschriftung, QStringLiteral("Membran"), 0.6, 0.6).FrageNummer =
+        2;
+    return doc;
+}
+
+lw::Document multipleChoice()
+{
+    lw::Document doc = newDocument(3, 0, QStringLiteral("Hauptstädte"));
+    lw::ObjDataTyp& text = addObject(doc, lw::kTypMCFrage,
+                                     QStringLiteral("Hauptstadt von Frankreich?\r\n*Paris\r\nLyon"),
+                                     0.1, 0.1);
+    text.AntwortAnz = 2;
+    lw::ObjDataTyp& pictures =
+        addObject(doc, lw::kTypMCFrageMitBild, QStringLiteral("Welche Flagge?"), 0.1, 0.5);
+    pictures.Untertyp = 1;
+    pictures.AntwortAnz = 3;
+    pictures.Bild = opaquePicture(qRgb(0, 0, 255), qRgb(255, 0, 0));
+    pictures.BildAntw[0] = alphaPicture();
+    pictures.BildAntw[1] = opaquePicture(qRgb(0, 0, 0), qRgb(255, 206, 0));
+    pictures.BildAntw[2] = opaquePicture(qRgb(0, 146, 70), qRgb(206, 43, 55));
+    pictures.MCInfoLinkData = {0x00FF00, 0x0000FF, 0x123456, 0x654321, 80, 90};
+    return doc;
+}
+
+lw::Document cluster()
+{
+    lw::Document doc = newDocument(4, 0, QStringLiteral("Obst und Gemüse"));
+    fillCells(doc, 3, 3, {0, 2, 4});
+    doc.Header.SpaltenHtgd[1] = {0x00FFFF, 30};
+    return doc;
+}
+
+lw::Document crossAssignment()
+{
+    lw::Document doc = newDocument(5, 0, QStringLiteral("Länder und Sprachen"));
+    fillCells(doc, 2, 2, {0, 3});
+    return doc;
+}
+
+lw::Document crossword()
+{
+    lw::Document doc = newDocument(6, 0, QStringLiteral("Kreuzworträtsel Wald"));
+    const QString across = QStringLiteral("EICHE");
+    for (int i = 0; i < across.size(); ++i)
+        doc.Header.Gitter[2 + i][3] = across.at(i);
+    const QString down = QStringLiteral("ELCH");
+    for (int i = 0; i < down.size(); ++i)
+        doc.Header.Gitter[2][3 + i] = down.at(i);
+    doc.Header.BeschreibungW[0] = QStringLiteral("Baum mit Eicheln");
+    doc.Header.BeschreibungS[0] = QStringLiteral("Großes Tier im Norden");
+    return doc;
+}
+
+// The short key list and field set of an old file: code page, the old spelling of
+// the indent margins, picture sizes before they were stored as they are now.
+QByteArray oldFormat()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    lw::ByteWriter w(buffer);
+    w.writeBytes("QRF-2.10");
+    w.writeBytes("HD-CodePage,HD-DokTyp,HD-Einr\xFC"
+                 "ckRand,HD-HtgdCol");
+    w.writeInt32(1252);
+    w.writeInt32(0);
+    w.writeString(QStringLiteral("1.00"));
+    w.writeString(QStringLiteral("Altes Dokument"));
+    w.writeString(QStringLiteral("Herr Groß"));
+    w.writeString(QString());
+    w.writeInt32(0); // DokTyp
+    w.writeRect({0.05, 0.05, 0.05, 0.05});
+    w.writeInt32(0xE0E0E0);
+    w.writeInt32(2);
+    const qint32 kinds[] = {lw::kTypFixesBild, lw::kTypInfopunkt};
+    for (qint32 typ : kinds) {
+        w.writeDouble(0.25);
+        w.writeDouble(0.5);
+        w.writeDouble(0.3);
+        w.writeDouble(0.55);
+        w.writeString(QStringLiteral("Bild,\"mit Text\""));
+        for (qint32 value : {0, 1, 0, typ, 0, 3, 0}) // KAusr .. KAusrLetzte
+            w.writeInt32(value);
+        if (typ == lw::kTypFixesBild)
+            w.writePicture(opaquePicture(qRgb(1, 2, 3), qRgb(4, 5, 6)));
+    }
+    w.writePicture(opaquePicture(qRgb(220, 220, 220), qRgb(20, 20, 20)));
+    return bytes;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_make_seeds DIR\n");
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.mkpath(QStringLiteral(".")))
+        return 1;
+
+    const std::pair<const char*, lw::Document> documents[] = {
+        {"doktyp0-free.lwd", freeAssignment()},  {"doktyp1-cloze.lwd", cloze()},
+        {"doktyp1-table.lwd", clozeTable()},     {"doktyp2-questions.lwd", singleQuestions()},
+        {"doktyp3-choice.lwd", multipleChoice()}, {"doktyp4-cluster.lwd", cluster()},
+        {"doktyp5-cross.lwd", crossAssignment()}, {"doktyp6-crossword.lwd", crossword()},
+    };
+    lw::SilentMessages messages;
+    for (const auto& [name, document] : documents) {
+        lw::Document doc = document;
+        if (!lw::WriteDocument(doc, dir.filePath(QString::fromLatin1(name)), messages)) {
+            std::fprintf(stderr, "cannot write %s\n", name);
+            return 1;
+        }
+    }
+    QFile old(dir.filePath(QStringLiteral("old-qrf210.lwd")));
+    if (!old.open(QIODevice::WriteOnly) || old.write(oldFormat()) < 0)
+        return 1;
+    return 0;
+}

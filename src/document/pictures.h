@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+
+class QIODevice;
+
+namespace lw {
+
+// What the chunk walk learned about a PNG datastream.
+struct PngStreamInfo {
+    qsizetype length = 0; // signature through the IEND chunk's CRC
+    quint32 width = 0;
+    quint32 height = 0;
+    quint8 bitDepth = 0;
+    quint8 colourType = 0;
+};
+
+// Finds the PNG datastream at the start of data without decoding it. Returns false
+// when data does not begin with a well-formed chunk sequence ending in IEND, or when
+// the picture could not be unpacked from the compressed data the stream holds (so no
+// stream can make the decoder allocate more than its size warrants).
+bool ScanPngStream(QByteArrayView data, PngStreamInfo& info);
+
+// Decodes one PNG datastream into a picture kept as read: Format_ARGB32 (not
+// premultiplied) when the PNG has an alpha channel (colour type 4 or 6), otherwise
+// Format_RGB32 with every pixel opaque (a tRNS chunk does not make a picture
+// transparent). Returns a null image on failure.
+QImage DecodePicture(QByteArrayView png, const PngStreamInfo& info);
+
+// Writes a picture as one PNG datastream: with an alpha channel (colour type 6) when
+// the picture has one, else as RGB.
+bool EncodePicture(const QImage& picture, QIODevice& device);
+
+// Whether the picture keeps per-pixel alpha.
+inline bool PictureHasAlpha(const QImage& picture)
+{
+    return picture.hasAlphaChannel();
+}
+
+} // namespace lw

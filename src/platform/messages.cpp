@@ -1,0 +1,7 @@
+#include "messages.h"
+
+namespace lw {
+
+Messages::~Messages() = default;
+
+} // namespace lw

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace lwdtool {
+
+enum class Command { Help, Info, Header, Dump, Resave };
+
+struct CommandLine {
+    Command command = Command::Help;
+    bool raw = false; // dump: objects as stored, no type layout
+    qint64 offset = 0; // dump: where the embedded document begins
+    QStringList files;
+};
+
+struct ParseResult {
+    bool ok = false;
+    CommandLine commandLine;
+    QString problem; // why the arguments were refused
+};
+
+// args without the program name. Options come before the files; "--" ends them.
+ParseResult ParseCommandLine(const QStringList& args);
+
+QString UsageText();
+
+} // namespace lwdtool

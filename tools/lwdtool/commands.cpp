@@ -1,0 +1,91 @@
+#include "commands.h"
+
+#include "console.h"
+#include "document/document.h"
+#include "document/documenthost.h"
+#include "document/documentreader.h"
+#include "document/documentwriter.h"
+#include "documentjson.h"
+#include "infotext.h"
+
+namespace lwdtool {
+
+namespace {
+
+// Leaves the objects exactly as the file stored them.
+class RawDocumentHost final : public lw::DocumentHost {
+public:
+    void runLayout(lw::Document& doc, bool createObjects) override
+    {
+        (void)doc;
+        (void)createObjects;
+    }
+};
+
+bool readDocument(lw::Document& doc, const QString& path, bool raw, qint64 offset)
+{
+    ConsoleMessages messages;
+    RawDocumentHost rawHost;
+    lw::DocumentHost layoutHost;
+    lw::DocumentHost& host = raw ? static_cast<lw::DocumentHost&>(rawHost) : layoutHost;
+    return lw::ReadDocument(doc, path, false, offset, messages, host);
+}
+
+int runInfo(const QString& path)
+{
+    lw::Document doc;
+    if (!readDocument(doc, path, false, 0))
+        return kExitFailure;
+    WriteStdout(DocumentSummary(doc).toUtf8() + '\n');
+    return kExitOk;
+}
+
+int runHeader(const QString& path)
+{
+    lw::HeaderDataTyp header;
+    QByteArray magic;
+    if (!lw::ReadHeader(path, header, &magic))
+        return kExitFailure;
+    WriteStdout(HeaderToJson(header, magic));
+    return kExitOk;
+}
+
+int runDump(const QString& path, bool raw, qint64 offset)
+{
+    lw::Document doc;
+    if (!readDocument(doc, path, raw, offset))
+        return kExitFailure;
+    WriteStdout(DocumentToJson(doc));
+    return kExitOk;
+}
+
+int runResave(const QString& in, const QString& out)
+{
+    lw::Document doc;
+    if (!readDocument(doc, in, true, 0))
+        return kExitFailure;
+    ConsoleMessages messages;
+    return lw::WriteDocument(doc, out, messages) ? kExitOk : kExitFailure;
+}
+
+} // namespace
+
+int RunCommand(const CommandLine& line)
+{
+    switch (line.command) {
+    case Command::Help:
+        WriteStdout(UsageText().toUtf8());
+        return kExitOk;
+    case Command::Info:
+        return runInfo(line.files.at(0));
+    case Command::Header:
+        return runHeader(line.files.at(0));
+    case Command::Dump:
+        return runDump(line.files.at(0), line.raw, line.offset);
+    case Command::Resave:
+        return runResave(line.files.at(0), line.files.at(1));
+    }
+    return kExitUsage;
+}
+
+} // namespace lwdtool
