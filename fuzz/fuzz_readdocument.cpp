@@ -30,7 +30,7 @@ class FuzzHost final : public lw::DocumentHost {};
 // One file per process, so parallel fuzzers on one machine do not meet.
 QString inputPath()
 {
-    static const QString path = [] {
+    static const QString path = []() -> QString {
         const QString shm = QStringLiteral("/dev/shm");
         const QFileInfo info(shm);
         const QString dir = info.isDir() && info.isWritable() ? shm : QDir::tempPath();
@@ -92,6 +92,13 @@ void checkHeaderAgrees(const lw::Document& doc, bool headerOk, const lw::HeaderD
 
 } // namespace
 
+// Fontconfig keeps part of its configuration unreachable once Qt has loaded it; that is
+// not ours to find.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     (void)argc;
@@ -102,6 +109,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // Lives for the whole process; held by a static so it is no leak.
     static QGuiApplication* app = new QGuiApplication(qtArgc, qtArgv);
     (void)app;
+    // The path first, so that it outlives the handler that removes the file.
+    inputPath();
     std::atexit(removeInputFile);
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "document/binaryio.h"
 #include "document/document.h"
+#include "document/documentformat.h"
 #include "document/documentwriter.h"
 #include "platform/messages.h"
 

@@ -104,9 +104,9 @@ QByteArray tableDocument()
                "HD-LueckenTabelleZeilen HD-LueckenTabelleSpalten HD-LueckenTabelleBild");
     b.str("1.00").str("Tabelle").str("A. Autor").str("");
     b.str("Der <<Hund>> bellt.").str("falsch");
-    b.i32(4); // AnzFrageNummern
-    b.i32(1); // DokTyp
-    b.i32(1); // DokUnterTyp
+    b.i32(4);        // AnzFrageNummern
+    b.i32(1);        // DokTyp
+    b.i32(1);        // DokUnterTyp
     b.i32(2).i32(3); // rows, columns
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 3; ++c) {

@@ -23,8 +23,8 @@ struct Picture {
 extern const Picture kBasisbild; // opaque 3 x 2
 extern const Picture kFixesBild; // 2 x 2 with partial alpha and a transparent pixel
 extern const Picture kFrageBild; // opaque 1 x 1
-extern const Picture kAntwort0; // opaque 1 x 2
-extern const Picture kAntwort1; // 1 x 1 half transparent
+extern const Picture kAntwort0;  // opaque 1 x 2
+extern const Picture kAntwort1;  // 1 x 1 half transparent
 
 // The doubles of the free document, chosen to be hard to print exactly.
 extern const double kRandErw[4];
@@ -32,7 +32,7 @@ extern const double kEinrueckRand[4]; // left is -0.0
 
 struct FreeOptions {
     QByteArray magic = "LWD-2.21";
-    QByteArray font; // empty: no font key
+    QByteArray font;     // empty: no font key
     QByteArray password; // empty: no password key
 };
 

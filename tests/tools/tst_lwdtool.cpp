@@ -2,6 +2,7 @@
 #include "lwdfixtures.h"
 #include "support/tempfiles.h"
 
+#include <bit>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,8 +10,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <bit>
 
 using namespace lwdfixtures;
 using namespace Qt::StringLiterals;
@@ -92,31 +91,105 @@ FreeOptions withFontAndPassword(const QByteArray& font, const QByteArray& passwo
     return options;
 }
 
+// Empty when equal; else the first line where the two texts part, for a readable failure.
+QString firstDifference(const QByteArray& expected, const QByteArray& actual)
+{
+    const QList<QByteArray> a = expected.split('\n');
+    const QList<QByteArray> b = actual.split('\n');
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QByteArray left = a.value(i, "<end>");
+        const QByteArray right = b.value(i, "<end>");
+        if (left != right) {
+            return QStringLiteral("line %1: expected %2, got %3")
+                .arg(i + 1)
+                .arg(QString::fromUtf8(left.trimmed()), QString::fromUtf8(right.trimmed()));
+        }
+    }
+    return {};
+}
+
 bool sameBits(double a, double b)
 {
     return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b);
 }
 
-const QStringList kHeaderKeys = {
-    u"DokVersion"_s, u"Titel"_s, u"Autor"_s, u"Bemerkung"_s, u"Lueckentext"_s,
-    u"Fragentext"_s, u"AnzFrageNummern"_s, u"DokTyp"_s, u"DokUnterTyp"_s, u"NumArt"_s,
-    u"GeordnetArt"_s, u"HtgdCol"_s, u"BasisbildDeck"_s, u"MinLuecke"_s,
-    u"LueckenTabelleZeilen"_s, u"LueckenTabelleSpalten"_s, u"LueckenTabelleLinie"_s,
-    u"LueckenTabelleLinieCol"_s, u"TextCol"_s, u"FragBtnHtgdCol"_s, u"FragBtnTextCol"_s,
-    u"LueckentextCol"_s, u"LogoAusricht"_s, u"FusszeileAusricht"_s, u"Zielpunktgroesse"_s,
-    u"FeldHtgdCol"_s, u"FeldRandCol"_s, u"WortAnkerCol"_s, u"FeldschriftCol"_s,
-    u"BeschreibungCol"_s, u"BeschreibungTitelCol"_s, u"RandErw"_s, u"EinrueckRand"_s,
-    u"Zellen"_s, u"SpaltenHtgd"_s, u"Gitter"_s, u"BeschreibungW"_s, u"BeschreibungS"_s,
-    u"BilderPasswortGesetzt"_s, u"Schriftart"_s, u"Arbeitsblatt"_s, u"ABAufgabe"_s,
-    u"Fusszeile"_s, u"LogoBild"_s, u"LogoGroesse"_s};
+const QStringList kHeaderKeys = {u"DokVersion"_s,
+                                 u"Titel"_s,
+                                 u"Autor"_s,
+                                 u"Bemerkung"_s,
+                                 u"Lueckentext"_s,
+                                 u"Fragentext"_s,
+                                 u"AnzFrageNummern"_s,
+                                 u"DokTyp"_s,
+                                 u"DokUnterTyp"_s,
+                                 u"NumArt"_s,
+                                 u"GeordnetArt"_s,
+                                 u"HtgdCol"_s,
+                                 u"BasisbildDeck"_s,
+                                 u"MinLuecke"_s,
+                                 u"LueckenTabelleZeilen"_s,
+                                 u"LueckenTabelleSpalten"_s,
+                                 u"LueckenTabelleLinie"_s,
+                                 u"LueckenTabelleLinieCol"_s,
+                                 u"TextCol"_s,
+                                 u"FragBtnHtgdCol"_s,
+                                 u"FragBtnTextCol"_s,
+                                 u"LueckentextCol"_s,
+                                 u"LogoAusricht"_s,
+                                 u"FusszeileAusricht"_s,
+                                 u"Zielpunktgroesse"_s,
+                                 u"FeldHtgdCol"_s,
+                                 u"FeldRandCol"_s,
+                                 u"WortAnkerCol"_s,
+                                 u"FeldschriftCol"_s,
+                                 u"BeschreibungCol"_s,
+                                 u"BeschreibungTitelCol"_s,
+                                 u"RandErw"_s,
+                                 u"EinrueckRand"_s,
+                                 u"Zellen"_s,
+                                 u"SpaltenHtgd"_s,
+                                 u"Gitter"_s,
+                                 u"BeschreibungW"_s,
+                                 u"BeschreibungS"_s,
+                                 u"BilderPasswortGesetzt"_s,
+                                 u"Schriftart"_s,
+                                 u"Arbeitsblatt"_s,
+                                 u"ABAufgabe"_s,
+                                 u"Fusszeile"_s,
+                                 u"LogoBild"_s,
+                                 u"LogoGroesse"_s};
 
-const QStringList kObjectKeys = {
-    u"Sx"_s, u"Sy"_s, u"Kx"_s, u"Ky"_s, u"Text"_s, u"KAusr"_s, u"TAusr"_s, u"Ebene"_s,
-    u"Typ"_s, u"Sline"_s, u"Fsize"_s, u"KAusrLetzte"_s, u"FrageNummer"_s, u"Stil"_s,
-    u"Farbe"_s, u"LinieFarbe"_s, u"LinieDicke"_s, u"Untertyp"_s, u"AntwortAnz"_s,
-    u"ZIndex"_s, u"HFarbe"_s, u"HDeck"_s, u"BildDeck"_s, u"BildkarteAnpassen"_s,
-    u"PunktInUebung"_s, u"PktCap"_s, u"PktCap2"_s, u"BildKenn"_s, u"Bild"_s,
-    u"BildAntw"_s, u"MCInfoLinkData"_s};
+const QStringList kObjectKeys = {u"Sx"_s,
+                                 u"Sy"_s,
+                                 u"Kx"_s,
+                                 u"Ky"_s,
+                                 u"Text"_s,
+                                 u"KAusr"_s,
+                                 u"TAusr"_s,
+                                 u"Ebene"_s,
+                                 u"Typ"_s,
+                                 u"Sline"_s,
+                                 u"Fsize"_s,
+                                 u"KAusrLetzte"_s,
+                                 u"FrageNummer"_s,
+                                 u"Stil"_s,
+                                 u"Farbe"_s,
+                                 u"LinieFarbe"_s,
+                                 u"LinieDicke"_s,
+                                 u"Untertyp"_s,
+                                 u"AntwortAnz"_s,
+                                 u"ZIndex"_s,
+                                 u"HFarbe"_s,
+                                 u"HDeck"_s,
+                                 u"BildDeck"_s,
+                                 u"BildkarteAnpassen"_s,
+                                 u"PunktInUebung"_s,
+                                 u"PktCap"_s,
+                                 u"PktCap2"_s,
+                                 u"BildKenn"_s,
+                                 u"Bild"_s,
+                                 u"BildAntw"_s,
+                                 u"MCInfoLinkData"_s};
 
 } // namespace
 
@@ -156,8 +229,8 @@ private slots:
         const QByteArray free = freeDocument();
         QVERIFY(!fixture(QStringLiteral("badmagic.lwd"), freeDocument(withMagic("XYZ-2.21")))
                      .isEmpty());
-        QVERIFY(!fixture(QStringLiteral("newer.lwd"), freeDocument(withMagic("LWD-2.22")))
-                     .isEmpty());
+        QVERIFY(
+            !fixture(QStringLiteral("newer.lwd"), freeDocument(withMagic("LWD-2.22"))).isEmpty());
         QVERIFY(!fixture(QStringLiteral("truncated.lwd"), free.left(free.size() - 40)).isEmpty());
     }
 
@@ -183,8 +256,7 @@ private slots:
         row("offset without number", {u"dump"_s, u"--offset"_s}, 2, {}, {usage});
         row("offset not numeric", {u"dump"_s, u"--offset"_s, u"abc"_s, u"{free}"_s}, 2, {},
             {usage});
-        row("offset negative", {u"dump"_s, u"--offset"_s, u"-5"_s, u"{free}"_s}, 2, {},
-            {usage});
+        row("offset negative", {u"dump"_s, u"--offset"_s, u"-5"_s, u"{free}"_s}, 2, {}, {usage});
         row("offset with trailing letters", {u"dump"_s, u"--offset=5x"_s, u"{free}"_s}, 2, {},
             {usage});
         row("info takes no dump option", {u"info"_s, u"--raw"_s, u"{free}"_s}, 2, {}, {usage});
@@ -198,12 +270,10 @@ private slots:
             {u"Ungültiges Dateiformat."_s, unreadable.arg(u"badmagic")});
         row("dump newer version", {u"dump"_s, u"{newer}"_s}, 1, {},
             {u"mit einer neueren Programmversion erstellt"_s, unreadable.arg(u"newer")});
-        row("dump truncated", {u"dump"_s, u"{truncated}"_s}, 1, {},
-            {unreadable.arg(u"truncated")});
-        row("dump offset past the document", {u"dump"_s, u"--offset"_s, u"7"_s, u"{free}"_s},
-            1, {}, {unreadable.arg(u"free")});
-        row("info", {u"info"_s, u"{free}"_s}, 0, {u"Freie Text-Bild-/Bild-Text-Zuordnung"_s},
-            {});
+        row("dump truncated", {u"dump"_s, u"{truncated}"_s}, 1, {}, {unreadable.arg(u"truncated")});
+        row("dump offset past the document", {u"dump"_s, u"--offset"_s, u"7"_s, u"{free}"_s}, 1, {},
+            {unreadable.arg(u"free")});
+        row("info", {u"info"_s, u"{free}"_s}, 0, {u"Freie Text-Bild-/Bild-Text-Zuordnung"_s}, {});
         row("info bad magic", {u"info"_s, u"{badmagic}"_s}, 1, {}, {u"Ungültiges Dateiformat."_s});
         row("header", {u"header"_s, u"{table}"_s}, 0, {u"\"Titel\": \"Tabelle\""_s}, {});
         row("header missing file", {u"header"_s, u"{missing}"_s}, 1, {}, {});
@@ -211,8 +281,8 @@ private slots:
         row("resave", {u"resave"_s, u"{free}"_s, u"{out}"_s}, 0, {}, {});
         row("resave missing input", {u"resave"_s, u"{missing}"_s, u"{out}"_s}, 1, {},
             {u"Die Datei \"{missing}\" existiert nicht."_s});
-        row("resave into a missing folder", {u"resave"_s, u"{free}"_s, u"{unwritable}"_s}, 1,
-            {}, {u"Die Datei \"{unwritable}\" kann nicht geschrieben werden."_s});
+        row("resave into a missing folder", {u"resave"_s, u"{free}"_s, u"{unwritable}"_s}, 1, {},
+            {u"Die Datei \"{unwritable}\" kann nicht geschrieben werden."_s});
     }
 
     void exitCodes()
@@ -297,8 +367,8 @@ private slots:
         QTest::addColumn<bool>("gesetzt");
         QTest::newRow("neither") << QByteArray() << QByteArray() << QJsonValue() << false;
         QTest::newRow("font and password")
-            << QByteArray("Verdana") << lw::scramblePassword("Geheim42")
-            << QJsonValue(u"Verdana"_s) << true;
+            << QByteArray("Verdana") << lw::scramblePassword("Geheim42") << QJsonValue(u"Verdana"_s)
+            << true;
     }
 
     void dumpFontAndPassword()
@@ -332,12 +402,26 @@ private slots:
         // The link point had no caption key: caption and colours come from its kind.
         const QJsonObject link = objects[0].toObject();
         QCOMPARE(link[u"Text"], u"Grüße 5\u20AC\r\n\u0081x"_s);
-        const std::pair<const char16_t*, int> linkInts[] = {
-            {u"KAusr", 1}, {u"TAusr", 2}, {u"Ebene", 2}, {u"Typ", 4}, {u"Sline", 1},
-            {u"Fsize", 3}, {u"KAusrLetzte", 3}, {u"FrageNummer", -1}, {u"Stil", 0},
-            {u"Farbe", 0xFFFFFF}, {u"LinieFarbe", 0}, {u"LinieDicke", 1}, {u"Untertyp", 0},
-            {u"AntwortAnz", 0}, {u"ZIndex", 7}, {u"HFarbe", 0x2F35A4}, {u"HDeck", 100},
-            {u"BildDeck", 100}, {u"BildkarteAnpassen", 0}, {u"PunktInUebung", 0}};
+        const std::pair<const char16_t*, int> linkInts[] = {{u"KAusr", 1},
+                                                            {u"TAusr", 2},
+                                                            {u"Ebene", 2},
+                                                            {u"Typ", 4},
+                                                            {u"Sline", 1},
+                                                            {u"Fsize", 3},
+                                                            {u"KAusrLetzte", 3},
+                                                            {u"FrageNummer", -1},
+                                                            {u"Stil", 0},
+                                                            {u"Farbe", 0xFFFFFF},
+                                                            {u"LinieFarbe", 0},
+                                                            {u"LinieDicke", 1},
+                                                            {u"Untertyp", 0},
+                                                            {u"AntwortAnz", 0},
+                                                            {u"ZIndex", 7},
+                                                            {u"HFarbe", 0x2F35A4},
+                                                            {u"HDeck", 100},
+                                                            {u"BildDeck", 100},
+                                                            {u"BildkarteAnpassen", 0},
+                                                            {u"PunktInUebung", 0}};
         for (const auto& [key, value] : linkInts)
             QVERIFY2(link[key] == value, qPrintable(QString::fromUtf16(key)));
         QCOMPARE(link[u"PktCap"], u"Link"_s);
@@ -369,8 +453,9 @@ private slots:
         QCOMPARE(frage[u"MCInfoLinkData"], ints({1, 2, 3, 4, 5, 6}));
     }
 
-    // Every double must come back bit for bit, and int32 fields stay integers.
-    void dumpNumbersExact()
+    // Every double must come back bit for bit, int32 fields stay integers, and control
+    // characters in texts are escaped (a lenient JSON reader would take them raw).
+    void dumpIsExactJson()
     {
         const Run run = runTool({u"dump"_s, m_free});
         QCOMPARE(run.exitCode, 0);
@@ -393,6 +478,9 @@ private slots:
         QVERIFY(sameBits(top[u"objects"][0][u"Ky"].toDouble(), -0.0625));
         QVERIFY(text.contains(QRegularExpression(uR"("HtgdCol":\s*16711680\s*,)"_s)));
         QVERIFY(text.endsWith(u'\n'));
+        for (const char c : run.out)
+            QVERIFY2(c == '\n' || static_cast<unsigned char>(c) >= 0x20,
+                     qPrintable(QString::number(c)));
     }
 
     void dumpCellTable()
@@ -408,15 +496,15 @@ private slots:
             for (int c = 0; c < 3; ++c)
                 QCOMPARE(row[c][u"Text"], QStringLiteral("r%1c%2").arg(r).arg(c));
         }
-        const QJsonObject text{{u"Text"_s, u"r1c0"_s}, {u"Art"_s, 0},
-                               {u"Bild"_s, QJsonValue()}, {u"BildKenn"_s, u""_s},
-                               {u"Datei"_s, u""_s}, {u"Groesse"_s, 20},
+        const QJsonObject text{{u"Text"_s, u"r1c0"_s},      {u"Art"_s, 0},
+                               {u"Bild"_s, QJsonValue()},   {u"BildKenn"_s, u""_s},
+                               {u"Datei"_s, u""_s},         {u"Groesse"_s, 20},
                                {u"BildkarteAnpassen"_s, 0}, {u"InUebung"_s, 0}};
         QCOMPARE(zellen[1][0], text);
-        const QJsonObject picture{{u"Text"_s, u"r1c2"_s}, {u"Art"_s, 2},
-                                  {u"Bild"_s, pictureJson(kFrageBild)}, {u"BildKenn"_s, u"k"_s},
-                                  {u"Datei"_s, u""_s}, {u"Groesse"_s, 35},
-                                  {u"BildkarteAnpassen"_s, 1}, {u"InUebung"_s, 0}};
+        const QJsonObject picture{
+            {u"Text"_s, u"r1c2"_s},      {u"Art"_s, 2},       {u"Bild"_s, pictureJson(kFrageBild)},
+            {u"BildKenn"_s, u"k"_s},     {u"Datei"_s, u""_s}, {u"Groesse"_s, 35},
+            {u"BildkarteAnpassen"_s, 1}, {u"InUebung"_s, 0}};
         QCOMPARE(zellen[1][2], picture);
     }
 
@@ -450,14 +538,14 @@ private slots:
     {
         QFETCH(QStringList, options);
         const QByteArray junk(5000, '\xA5');
-        const QString package = fixture(u"package.bin"_s,
-                                        junk + freeDocument() + "LWD-2.21 trailing junk");
+        const QString package =
+            fixture(u"package.bin"_s, junk + freeDocument() + "LWD-2.21 trailing junk");
         const Run expected = runTool({u"dump"_s, u"--raw"_s, m_free});
         QCOMPARE(expected.exitCode, 0);
 
         const Run embedded = runTool(QStringList{u"dump"_s} + options + QStringList{package});
         QCOMPARE(embedded.exitCode, 0);
-        QCOMPARE(embedded.out, expected.out);
+        QCOMPARE(firstDifference(expected.out, embedded.out), QString());
 
         const Run fromStart = runTool({u"dump"_s, u"--raw"_s, package});
         QCOMPARE(fromStart.exitCode, 1);
@@ -497,33 +585,43 @@ private slots:
         QVERIFY(tooShort.err.isEmpty());
     }
 
+    // The writer always stores a font: a file without one comes back carrying the font
+    // the document used, the program-wide "Arial". Everything else must survive as read.
     void resaveKeepsEverything_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("gainsFont");
         QTest::newRow("free, font, password")
-            << freeDocument(withFontAndPassword("Verdana", lw::scramblePassword("pw")));
-        QTest::newRow("cell table") << tableDocument();
-        QTest::newRow("crossword") << crosswordDocument();
+            << freeDocument(withFontAndPassword("Verdana", lw::scramblePassword("pw"))) << false;
+        QTest::newRow("free without font") << freeDocument() << true;
+        QTest::newRow("cell table") << tableDocument() << true;
+        QTest::newRow("crossword") << crosswordDocument() << true;
     }
 
     void resaveKeepsEverything()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, gainsFont);
         const QString in = fixture(u"resave-in.lwd"_s, bytes);
         const QString out = path(u"resave-out.lwd"_s);
         QFile::remove(out);
 
         const Run resave = runTool({u"resave"_s, in, out});
         QCOMPARE(resave.exitCode, 0);
+        QVERIFY(resave.out.isEmpty());
         QVERIFY(resave.err.isEmpty());
         QVERIFY(QFileInfo::exists(out));
-        QVERIFY(lwtest::readFile(out) != bytes);
 
         const Run before = runTool({u"dump"_s, u"--raw"_s, in});
         const Run after = runTool({u"dump"_s, u"--raw"_s, out});
         QCOMPARE(before.exitCode, 0);
         QCOMPARE(after.exitCode, 0);
-        QCOMPARE(after.out, before.out);
+        QByteArray expected = before.out;
+        if (gainsFont) {
+            QVERIFY(expected.contains("\"Schriftart\": null,"));
+            expected.replace("\"Schriftart\": null,", "\"Schriftart\": \"Arial\",");
+        }
+        QCOMPARE(firstDifference(expected, after.out), QString());
     }
 
     void info()

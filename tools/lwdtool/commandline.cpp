@@ -44,7 +44,8 @@ QString UsageText()
     return QStringLiteral(
         "Aufruf:\n"
         "  lwdtool info DATEI                          kurze Übersicht über ein Dokument\n"
-        "  lwdtool header DATEI                        Kopfdaten (Titel, Autor, Typ, ...) als JSON\n"
+        "  lwdtool header DATEI                        Kopfdaten (Titel, Autor, Typ, ...) als "
+        "JSON\n"
         "  lwdtool dump [--raw] [--offset N] DATEI     ganzes Dokument als JSON\n"
         "  lwdtool resave EINGABE AUSGABE              Dokument im aktuellen Format neu speichern\n"
         "  lwdtool --help                              diese Hilfe\n"
@@ -52,7 +53,7 @@ QString UsageText()
         "  --raw         Objekte so, wie sie in der Datei stehen (ohne Layout des Dokumenttyps)\n"
         "  --offset N    das Dokument beginnt bei Byte N der Datei (z. B. in einer Serie)\n"
         "\n"
-        "Rückgabewerte: 0 Erfolg, 1 Datei nicht lesbar oder nicht schreibbar, 2 falscher Aufruf\n");
+        "Rückgabewerte: 0 Erfolg, 1 Datei nicht lesbar oder nicht schreibbar, 2 falscher Aufruf");
 }
 
 ParseResult ParseCommandLine(const QStringList& args)

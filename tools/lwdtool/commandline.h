@@ -9,7 +9,7 @@ enum class Command { Help, Info, Header, Dump, Resave };
 
 struct CommandLine {
     Command command = Command::Help;
-    bool raw = false; // dump: objects as stored, no type layout
+    bool raw = false;  // dump: objects as stored, no type layout
     qint64 offset = 0; // dump: where the embedded document begins
     QStringList files;
 };
@@ -23,6 +23,7 @@ struct ParseResult {
 // args without the program name. Options come before the files; "--" ends them.
 ParseResult ParseCommandLine(const QStringList& args);
 
+// Without a closing newline.
 QString UsageText();
 
 } // namespace lwdtool

@@ -74,7 +74,7 @@ int RunCommand(const CommandLine& line)
 {
     switch (line.command) {
     case Command::Help:
-        WriteStdout(UsageText().toUtf8());
+        WriteStdout(UsageText().toUtf8() + '\n');
         return kExitOk;
     case Command::Info:
         return runInfo(line.files.at(0));

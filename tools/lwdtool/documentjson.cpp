@@ -5,10 +5,9 @@
 #include "jsonwriter.h"
 #include "platform/cp1252.h"
 
+#include <algorithm>
 #include <QCryptographicHash>
 #include <QImage>
-
-#include <algorithm>
 
 namespace lwdtool {
 
@@ -21,7 +20,8 @@ QByteArray PictureRgbaSha256(const QImage& picture)
     const qsizetype rowBytes = qsizetype(rgba.width()) * 4;
     // Rows are padded to bytesPerLine; only the pixels count.
     for (int y = 0; y < rgba.height(); ++y)
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(rgba.constScanLine(y)), rowBytes));
+        hash.addData(
+            QByteArrayView(reinterpret_cast<const char*>(rgba.constScanLine(y)), rowBytes));
     return hash.result().toHex();
 }
 
@@ -48,8 +48,7 @@ void writeRand(JsonWriter& json, const lw::RandTyp& rand)
     json.endArray();
 }
 
-template <typename Strings>
-void writeStrings(JsonWriter& json, const Strings& strings)
+template <typename Strings> void writeStrings(JsonWriter& json, const Strings& strings)
 {
     json.beginArray(Layout::Line);
     for (const QString& text : strings)
@@ -198,7 +197,7 @@ void writeObject(JsonWriter& json, const lw::ObjDataTyp& o)
     json.key(u"BildKenn").string(o.BildKenn);
     json.key(u"Bild");
     WritePicture(json, o.Bild);
-    json.key(u"BildAntw").beginArray();
+    json.key(u"BildAntw").beginArray(Layout::Line);
     for (const QImage& antwort : o.BildAntw)
         WritePicture(json, antwort);
     json.endArray();

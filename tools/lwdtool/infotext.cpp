@@ -4,10 +4,9 @@
 #include "document/pictures.h"
 #include "platform/cp1252.h"
 
+#include <algorithm>
 #include <QImage>
 #include <QMap>
-
-#include <algorithm>
 
 namespace lwdtool {
 
@@ -95,8 +94,8 @@ QString DocumentSummary(const lw::Document& doc)
     const lw::HeaderDataTyp& h = doc.Header;
     QStringList lines;
     const QString typeName = lw::TypeName(h.DokTyp, h.DokUnterTyp);
-    lines << QStringLiteral("Dokumenttyp:  ")
-                 + orNone(typeName, QStringLiteral("unbekannt (DokTyp %1)").arg(h.DokTyp));
+    lines << QStringLiteral("Dokumenttyp:  ") +
+                 orNone(typeName, QStringLiteral("unbekannt (DokTyp %1)").arg(h.DokTyp));
     lines << QStringLiteral("Titel:        ") + orNone(h.Titel, QStringLiteral("(ohne Titel)"));
     lines << QStringLiteral("Autor:        ") + orNone(h.Autor, QStringLiteral("(keine Angabe)"));
     lines << QStringLiteral("Format:       ") + lw::fromCp1252(doc.FormatKennung);
@@ -114,8 +113,8 @@ QString DocumentSummary(const lw::Document& doc)
     for (const qint32 typ : kindsInShowOrder(counts))
         lines << QStringLiteral("  %1: %2").arg(kindName(typ)).arg(counts.value(typ));
 
-    lines << QStringLiteral("Basisbild:    ")
-                 + (doc.Basisbild.isNull() ? QStringLiteral("keines") : pictureSize(doc.Basisbild));
+    lines << QStringLiteral("Basisbild:    ") +
+                 (doc.Basisbild.isNull() ? QStringLiteral("keines") : pictureSize(doc.Basisbild));
     lines << QStringLiteral("Objektbilder: %1").arg(objectPictures);
     if (answerPictures > 0)
         lines << QStringLiteral("Antwortbilder: %1").arg(answerPictures);

@@ -1,9 +1,8 @@
 #include "jsonwriter.h"
 
-#include <QString>
-
 #include <charconv>
 #include <cmath>
+#include <QString>
 
 namespace lwdtool {
 
