@@ -68,15 +68,7 @@ QByteArray ByteReader::readBytes()
 
 QString ByteReader::readString()
 {
-    const qint32 n = readInt32();
-    if (n < 0) {
-        fail();
-        return {};
-    }
-    const char* p = nullptr;
-    if (!take(n, &p))
-        return {};
-    return fromCp1252(QByteArrayView(p, n));
+    return fromCp1252(readBytes());
 }
 
 QImage ByteReader::readPicture()

@@ -31,7 +31,7 @@ public:
     double readDouble();
     RandTyp readRect();
     QByteArray readBytes();
-    QString readString() ;
+    QString readString();
     // The bytes of one PNG datastream; empty on failure.
     QImage readPicture();
 

@@ -4,14 +4,14 @@ namespace lwdtool {
 
 namespace {
 
-struct CommandSpec {
+struct KnownCommand {
     QStringView name;
     Command command;
     int fileCount;
     bool dumpOptions;
 };
 
-constexpr CommandSpec kCommands[] = {
+constexpr KnownCommand kCommands[] = {
     {u"info", Command::Info, 1, false},
     {u"header", Command::Header, 1, false},
     {u"dump", Command::Dump, 1, true},
@@ -64,16 +64,16 @@ ParseResult ParseCommandLine(const QStringList& args)
     if (name == u"--help" || name == u"-h" || name == u"help")
         return ParseResult{true, {}, {}};
 
-    const CommandSpec* spec = nullptr;
-    for (const CommandSpec& candidate : kCommands) {
+    const KnownCommand* known = nullptr;
+    for (const KnownCommand& candidate : kCommands) {
         if (name == candidate.name)
-            spec = &candidate;
+            known = &candidate;
     }
-    if (!spec)
+    if (!known)
         return refuse(QStringLiteral("Unbekannter Befehl \"%1\".").arg(name));
 
     CommandLine line;
-    line.command = spec->command;
+    line.command = known->command;
     bool optionsEnded = false;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args.at(i);
@@ -84,9 +84,9 @@ ParseResult ParseCommandLine(const QStringList& args)
         }
         if (arg == u"--") {
             optionsEnded = true;
-        } else if (spec->dumpOptions && arg == u"--raw") {
+        } else if (known->dumpOptions && arg == u"--raw") {
             line.raw = true;
-        } else if (spec->dumpOptions && (arg == u"--offset" || arg.startsWith(u"--offset="))) {
+        } else if (known->dumpOptions && (arg == u"--offset" || arg.startsWith(u"--offset="))) {
             QString value;
             if (arg == u"--offset") {
                 if (i + 1 >= args.size())
@@ -101,8 +101,8 @@ ParseResult ParseCommandLine(const QStringList& args)
             return refuse(QStringLiteral("Unbekannte Option \"%1\".").arg(arg));
         }
     }
-    if (line.files.size() != spec->fileCount) {
-        return refuse(spec->fileCount == 1
+    if (line.files.size() != known->fileCount) {
+        return refuse(known->fileCount == 1
                           ? QStringLiteral("\"%1\" erwartet genau eine Datei.").arg(name)
                           : QStringLiteral("\"%1\" erwartet zwei Dateien.").arg(name));
     }
