@@ -2,7 +2,8 @@
 
 namespace av {
 
-std::unique_ptr<QMessageBox> CreateMessageBox(QMessageBox::Icon icon, const QString& text) {
+std::unique_ptr<QMessageBox> CreateMessageBox(QMessageBox::Icon icon, const QString& text)
+{
     auto box =
         std::make_unique<QMessageBox>(icon, QStringLiteral("autoview"), text, QMessageBox::Ok);
     box->setWindowModality(Qt::ApplicationModal);
@@ -10,11 +11,13 @@ std::unique_ptr<QMessageBox> CreateMessageBox(QMessageBox::Icon icon, const QStr
     return box;
 }
 
-void ShowInformationBox(const QString& text) {
+void ShowInformationBox(const QString& text)
+{
     CreateMessageBox(QMessageBox::Information, text)->exec();
 }
 
-void ShowErrorBox(const QString& text) {
+void ShowErrorBox(const QString& text)
+{
     CreateMessageBox(QMessageBox::Critical, text)->exec();
 }
 

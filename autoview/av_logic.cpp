@@ -4,20 +4,23 @@
 
 namespace av {
 
-QString AboutText() {
+QString AboutText()
+{
     return QStringLiteral("Programm zum automatischen Öffnen von HTML-Dateien per Webbrowser "
                           "beim Einlegen einer CD. \n") +
            QStringLiteral("Version ") + QStringLiteral(LERNWERK_VERSION);
 }
 
-QString OpenFailedText(const QString& target) {
+QString OpenFailedText(const QString& target)
+{
     return QStringLiteral("Die Datei \"") + target +
            QStringLiteral("\" kann nicht geöffnet werden. Sie benötigen einen Webbrowser "
                           "(z.B. Internet Explorer) um dieses Dokument anzusehen.");
 }
 
 QString ChooseTarget(const QStringList& arguments, const QString& workingFolder,
-                     const std::function<bool(const QString& path)>& fileExists) {
+                     const std::function<bool(const QString& path)>& fileExists)
+{
     // An empty first argument counts as none, as an autorun entry with a blank
     // parameter should still find the start page.
     if (!arguments.isEmpty() && !arguments.first().isEmpty())
@@ -31,7 +34,8 @@ QString ChooseTarget(const QStringList& arguments, const QString& workingFolder,
     return {};
 }
 
-void OpenStartPage(const QStringList& arguments, const QString& workingFolder, const Ports& ports) {
+void OpenStartPage(const QStringList& arguments, const QString& workingFolder, const Ports& ports)
+{
     const QString target = ChooseTarget(arguments, workingFolder, ports.fileExists);
     if (target.isEmpty()) {
         ports.showInformation(AboutText());

@@ -6,7 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("autoview"));
     QApplication::setApplicationDisplayName(QStringLiteral("autoview"));

@@ -9,14 +9,16 @@ namespace av {
 
 namespace {
 
-bool HasScheme(const QString& target) {
+bool HasScheme(const QString& target)
+{
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
     return scheme.match(target).hasMatch();
 }
 
 } // namespace
 
-std::optional<QUrl> ResolveShellTarget(const QString& target, const QString& workingFolder) {
+std::optional<QUrl> ResolveShellTarget(const QString& target, const QString& workingFolder)
+{
     if (target.isEmpty())
         return std::nullopt;
 
@@ -36,7 +38,8 @@ std::optional<QUrl> ResolveShellTarget(const QString& target, const QString& wor
     return QUrl::fromLocalFile(file.absoluteFilePath());
 }
 
-bool DesktopShellOpen(const QString& target, const QString& workingFolder) {
+bool DesktopShellOpen(const QString& target, const QString& workingFolder)
+{
     const std::optional<QUrl> url = ResolveShellTarget(target, workingFolder);
     return url && QDesktopServices::openUrl(*url);
 }

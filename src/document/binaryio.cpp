@@ -3,10 +3,9 @@
 #include "pictures.h"
 #include "platform/cp1252.h"
 
+#include <cstring>
 #include <QIODevice>
 #include <QtEndian>
-
-#include <cstring>
 
 namespace lw {
 

@@ -17,8 +17,7 @@ class ByteReader {
 public:
     explicit ByteReader(QByteArrayView data)
         : m_data(data)
-    {
-    }
+    {}
 
     bool ok() const { return m_ok; }
     // The data ended before a field was complete (as opposed to a malformed field).
@@ -49,8 +48,7 @@ class ByteWriter {
 public:
     explicit ByteWriter(QIODevice& device)
         : m_device(device)
-    {
-    }
+    {}
 
     bool ok() const { return m_ok; }
     void writeInt32(qint32 value);

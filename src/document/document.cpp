@@ -7,8 +7,7 @@ namespace lw {
 
 namespace {
 
-constexpr std::array<Colour, 5> kSpaltenFarben = {0xBEFF7F, 0xBF7FFF, 0xFFC080, 0x7FBFFF,
-                                                   0xFF7FBE};
+constexpr std::array<Colour, 5> kSpaltenFarben = {0xBEFF7F, 0xBF7FFF, 0xFFC080, 0x7FBFFF, 0xFF7FBE};
 
 const QString kFrageAlleLoeschen = QStringLiteral(
     "Wirklich alle Beschriftungs- und Bildobjekte sowie Infopunkte löschen?\r\n"
@@ -121,9 +120,9 @@ bool Document::ClearBasisbild(Messages& messages, const QImage& startbild)
 
 bool Document::IsPresent() const
 {
-    return !Header.Dateiname.isEmpty() || Header.Geaendert || !Header.Titel.isEmpty()
-           || !Header.Lueckentext.isEmpty() || Header.DokUnterTyp != 0
-           || !Header.Fragentext.isEmpty() || !Objektliste.isEmpty();
+    return !Header.Dateiname.isEmpty() || Header.Geaendert || !Header.Titel.isEmpty() ||
+           !Header.Lueckentext.isEmpty() || Header.DokUnterTyp != 0 ||
+           !Header.Fragentext.isEmpty() || !Objektliste.isEmpty();
 }
 
 QString TypeName(qint32 dokTyp, qint32 dokUnterTyp)

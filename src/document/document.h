@@ -1,10 +1,9 @@
 #pragma once
 
+#include <array>
 #include <QImage>
 #include <QList>
 #include <QString>
-
-#include <array>
 
 namespace lw {
 
@@ -48,7 +47,7 @@ struct SpaltenHtgdTyp {
 };
 
 struct AnordnungTyp {
-    qint32 GeordnetArt = 0; // 0 top to bottom, 1 alphabetical
+    qint32 GeordnetArt = 0;  // 0 top to bottom, 1 alphabetical
     qint32 SeitRatioArt = 1; // 0 keep the base picture's ratio, 1 fixed ratio
     qint32 SeitRatioBreite = 10;
     qint32 SeitRatioHoehe = 7;
@@ -97,7 +96,7 @@ struct HeaderDataTyp {
     qint32 ZIndexMax = 0; // never stored
     QString BilderPasswort;
     bool PasswortGeprueft = false; // never stored
-    qint32 TextHoehe = 0; // never stored
+    qint32 TextHoehe = 0;          // never stored
     QString Arbeitsblatt;
     QString ABAufgabe = kStandardABAufgabe;
     QImage LogoBild;
@@ -129,7 +128,7 @@ struct ObjDataTyp {
     double Kx = 0.0;
     double Ky = 0.0;
     double MaxBreite = -1.0; // box width limit (part of the page width); -1 = none; not stored
-    double MaxHoehe = -1.0; // box height limit (part of the page height); -1 = none; not stored
+    double MaxHoehe = -1.0;  // box height limit (part of the page height); -1 = none; not stored
     QString Text;
     QString PktCap;
     QString PktCap2;
@@ -148,28 +147,28 @@ struct ObjDataTyp {
     qint32 HDeck = 0;
     qint32 LinieDicke = 1;
     qint32 Zustand = kZustandVerdeckt; // not stored
-    qint32 Nummer = -1; // not stored
+    qint32 Nummer = -1;                // not stored
     qint32 FrageNummer = -1;
     qint32 AntwortAnz = 0;
-    qint32 ZielFehler = 0; // wrong attempts with this object as target; not stored
-    qint32 KartenFehler = 0; // wrong attempts with this object as card; not stored
+    qint32 ZielFehler = 0;                  // wrong attempts with this object as target; not stored
+    qint32 KartenFehler = 0;                // wrong attempts with this object as card; not stored
     RandTyp Rahmen{-1.0, -1.0, -1.0, -1.0}; // box last drawn; not stored
     qint32 KAusrLetzte = 0;
     std::array<qint32, 4> UebungDaten{0, 0, 0, 0}; // exercise engine working state; not stored
-    std::array<qint32, 2> UebungPaar{-1, -1}; // exercise engine working state; not stored
+    std::array<qint32, 2> UebungPaar{-1, -1};      // exercise engine working state; not stored
     QImage Bild;
     qint32 BildDeck = 100;
     std::array<QImage, kBildAntwAnzahl> BildAntw;
     std::array<qint32, kMCInfoLinkDataAnzahl> MCInfoLinkData{0xFFFFFF, 0xFFFFFF, 0xFD5F00,
-                                                            0x2F35A4, 100, 100};
+                                                             0x2F35A4, 100,      100};
     qint32 ZIndex = 0;
     qint32 BildkarteAnpassen = 0;
     qint32 PunktInUebung = 0;
-    qint32 Partner = 0; // not stored
+    qint32 Partner = 0;          // not stored
     qint32 ZustandGesichert = 0; // not stored
-    qint32 KorbZeile = 0; // not stored
-    qint32 KorbSpalte = 0; // not stored
-    bool Aktiv = true; // not stored
+    qint32 KorbZeile = 0;        // not stored
+    qint32 KorbSpalte = 0;       // not stored
+    bool Aktiv = true;           // not stored
 
     // Puts every working field back to its state after reading or creation.
     void resetWorkingState(bool objectEditorOpen);
@@ -212,8 +211,8 @@ public:
     // stay; callers clear the objects where they begin anew.
     void NewDocument(const SeitRatioVorgabe& vorgabe = {});
     void ClearObjects();
-    int AddObject(qint32 typ, qint32 ebene, const QString& text, qint32 fsize, double sx,
-                  double sy, double kx, double ky, qint32 frageNummer);
+    int AddObject(qint32 typ, qint32 ebene, const QString& text, qint32 fsize, double sx, double sy,
+                  double kx, double ky, qint32 frageNummer);
     void DeleteObject(int index);
     // Asks first; returns true when objects were deleted.
     bool DeleteAuthoredObjects(Messages& messages, DocumentHost& host);

@@ -11,10 +11,9 @@
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
-
-#include <algorithm>
 
 namespace lw {
 
@@ -37,8 +36,7 @@ class KeyList {
 public:
     explicit KeyList(QByteArray list)
         : m_list(std::move(list))
-    {
-    }
+    {}
     bool has(const char* key) const { return m_list.contains(key); }
 
 private:
@@ -77,8 +75,7 @@ public:
         , h(doc.Header)
         , version(version)
         , editorOpen(objectEditorOpen)
-    {
-    }
+    {}
 
     bool parse()
     {
@@ -125,8 +122,8 @@ private:
             h.LueckenTabelleZeilen = r.readInt32();
         if (keys.has(keys::TabelleSpalten))
             h.LueckenTabelleSpalten = r.readInt32();
-        if (h.LueckenTabelleZeilen < 0 || h.LueckenTabelleZeilen > kZellenZeilen
-            || h.LueckenTabelleSpalten < 0 || h.LueckenTabelleSpalten > kZellenSpalten) {
+        if (h.LueckenTabelleZeilen < 0 || h.LueckenTabelleZeilen > kZellenZeilen ||
+            h.LueckenTabelleSpalten < 0 || h.LueckenTabelleSpalten > kZellenSpalten) {
             r.fail();
             return;
         }
@@ -184,8 +181,7 @@ private:
         h.WortAnkerCol = r.readInt32();
         h.FeldschriftCol = r.readInt32();
         h.BeschreibungCol = r.readInt32();
-        h.BeschreibungTitelCol =
-            version >= kVersionAktuell ? r.readInt32() : h.BeschreibungCol;
+        h.BeschreibungTitelCol = version >= kVersionAktuell ? r.readInt32() : h.BeschreibungCol;
     }
 
     void readWorksheetHeader()
@@ -395,8 +391,8 @@ bool ReadDocument(Document& doc, const QString& path, bool takeFolder, qint64 st
 
     QByteArray data;
     QString specific;
-    const bool ok = loadFile(path, startOffset, data)
-                    && parseDocument(doc, data, editorOpen, host, specific);
+    const bool ok =
+        loadFile(path, startOffset, data) && parseDocument(doc, data, editorOpen, host, specific);
     data.clear();
     if (!ok) {
         host.setBusy(false);

@@ -10,9 +10,8 @@
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 
-#include <QIODevice>
-
 #include <algorithm>
+#include <QIODevice>
 
 namespace lw {
 
@@ -22,21 +21,21 @@ namespace {
 QByteArray fullKeyList()
 {
     static const char* const all[] = {
-        keys::Lueckentext,    keys::Fragentext,     keys::AnzFrageNummern,
-        keys::DokTyp,         keys::RandErw,        keys::NumArt,
-        keys::GeordnetArt,    keys::EinrueckRand,   keys::HtgdCol,
-        keys::BasisbildDeck,  keys::MinLuecke,      keys::DokUnterTyp,
-        keys::TabelleZeilen,  keys::TabelleSpalten, keys::TabelleBildLink,
-        keys::TabelleLinieCol, keys::SpaltenHtgd,   keys::BilderPasswort,
-        keys::Schriftart,     keys::Arbeitsblatt,   keys::ABAufgabe,
-        keys::TextCol,        keys::FragBtnHtgdCol, keys::FragBtnTextCol,
-        keys::LueckentextCol, keys::ABLogo,         keys::Zielpunktgroesse,
-        keys::FrageNummer,    keys::Stil,           keys::Farbe,
-        keys::LinieFarbe,     keys::LinieDicke,     keys::Untertyp,
-        keys::AntwortAnz,     keys::ZIndex,         keys::HFarbe,
-        keys::HDeck,          keys::PktHtgdDeck,    keys::PktCap2,
-        keys::BildKenn,       keys::BildDeck,       keys::BildkarteAnpassen,
-        keys::PunktInUebung,  keys::BildAntw,       keys::MCInfoLinkData,
+        keys::Lueckentext,     keys::Fragentext,     keys::AnzFrageNummern,
+        keys::DokTyp,          keys::RandErw,        keys::NumArt,
+        keys::GeordnetArt,     keys::EinrueckRand,   keys::HtgdCol,
+        keys::BasisbildDeck,   keys::MinLuecke,      keys::DokUnterTyp,
+        keys::TabelleZeilen,   keys::TabelleSpalten, keys::TabelleBildLink,
+        keys::TabelleLinieCol, keys::SpaltenHtgd,    keys::BilderPasswort,
+        keys::Schriftart,      keys::Arbeitsblatt,   keys::ABAufgabe,
+        keys::TextCol,         keys::FragBtnHtgdCol, keys::FragBtnTextCol,
+        keys::LueckentextCol,  keys::ABLogo,         keys::Zielpunktgroesse,
+        keys::FrageNummer,     keys::Stil,           keys::Farbe,
+        keys::LinieFarbe,      keys::LinieDicke,     keys::Untertyp,
+        keys::AntwortAnz,      keys::ZIndex,         keys::HFarbe,
+        keys::HDeck,           keys::PktHtgdDeck,    keys::PktCap2,
+        keys::BildKenn,        keys::BildDeck,       keys::BildkarteAnpassen,
+        keys::PunktInUebung,   keys::BildAntw,       keys::MCInfoLinkData,
     };
     QByteArray list;
     for (const char* key : all) {
@@ -53,8 +52,7 @@ public:
         : d(doc)
         , h(doc.Header)
         , w(device)
-    {
-    }
+    {}
 
     bool write()
     {
@@ -224,8 +222,8 @@ bool WriteDocumentTo(const Document& doc, QIODevice& device)
 
 bool WriteDocument(Document& doc, const QString& path, Messages& messages)
 {
-    const bool ok =
-        writeFileAtomically(path, [&doc](QIODevice& device) { return WriteDocumentTo(doc, device); });
+    const bool ok = writeFileAtomically(
+        path, [&doc](QIODevice& device) { return WriteDocumentTo(doc, device); });
     if (!ok) {
         messages.error(FileUnwritableMessage(path));
         return false;

@@ -9,19 +9,19 @@ QString FileMissingMessage(const QString& path)
 
 QString FileUnreadableMessage(const QString& path)
 {
-    return QStringLiteral("Die Datei \"") + path
-           + QStringLiteral("\" kann nicht gelesen werden. Mögliche Ursachen:\r\n"
-                            "- Datei existiert nicht\r\n"
-                            "- Ungültiges Dateiformat\r\n"
-                            "- Fehlende Lesezugriffsberechtigung im Netzwerk");
+    return QStringLiteral("Die Datei \"") + path +
+           QStringLiteral("\" kann nicht gelesen werden. Mögliche Ursachen:\r\n"
+                          "- Datei existiert nicht\r\n"
+                          "- Ungültiges Dateiformat\r\n"
+                          "- Fehlende Lesezugriffsberechtigung im Netzwerk");
 }
 
 QString FileUnwritableMessage(const QString& path)
 {
-    return QStringLiteral("Die Datei \"") + path
-           + QStringLiteral("\" kann nicht geschrieben werden. Mögliche Ursachen:\r\n"
-                            "- Ungültiger Ordner oder Dateiname\r\n"
-                            "- Fehlende Schreibzugriffsberechtigung im Netzwerk");
+    return QStringLiteral("Die Datei \"") + path +
+           QStringLiteral("\" kann nicht geschrieben werden. Mögliche Ursachen:\r\n"
+                          "- Ungültiger Ordner oder Dateiname\r\n"
+                          "- Fehlende Schreibzugriffsberechtigung im Netzwerk");
 }
 
 } // namespace lw

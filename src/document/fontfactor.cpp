@@ -1,10 +1,9 @@
 #include "fontfactor.h"
 
+#include <array>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-
-#include <array>
 
 namespace lw {
 

@@ -1,12 +1,11 @@
 #include "pictures.h"
 
+#include <cmath>
+#include <cstring>
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
-
-#include <cmath>
-#include <cstring>
 
 namespace lw {
 
@@ -68,8 +67,8 @@ void makeOpaque(QImage& image)
 
 bool ScanPngStream(QByteArrayView data, PngStreamInfo& info)
 {
-    if (data.size() < kSignatureSize
-        || std::memcmp(data.data(), kPngSignature, kSignatureSize) != 0)
+    if (data.size() < kSignatureSize ||
+        std::memcmp(data.data(), kPngSignature, kSignatureSize) != 0)
         return false;
     qsizetype pos = kSignatureSize;
     double idatBytes = 0.0;
@@ -89,8 +88,8 @@ bool ScanPngStream(QByteArrayView data, PngStreamInfo& info)
             info.height = qFromBigEndian<quint32>(body + 4);
             info.bitDepth = static_cast<quint8>(body[8]);
             info.colourType = static_cast<quint8>(body[9]);
-            if (info.width == 0 || info.height == 0 || info.width > kMaxChunkLength
-                || info.height > kMaxChunkLength || !validDepth(info.colourType, info.bitDepth))
+            if (info.width == 0 || info.height == 0 || info.width > kMaxChunkLength ||
+                info.height > kMaxChunkLength || !validDepth(info.colourType, info.bitDepth))
                 return false;
             first = false;
         } else if (std::memcmp(type, "IDAT", 4) == 0) {

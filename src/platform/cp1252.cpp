@@ -42,8 +42,8 @@ QByteArray toCp1252(const QString& text)
     const char16_t* src = reinterpret_cast<const char16_t*>(text.constData());
     for (qsizetype i = 0; i < text.size(); ++i) {
         // A character outside the BMP is one character: one '?', not two.
-        if (QChar::isHighSurrogate(src[i]) && i + 1 < text.size()
-            && QChar::isLowSurrogate(src[i + 1]))
+        if (QChar::isHighSurrogate(src[i]) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(src[i + 1]))
             ++i;
         out.append(encodeChar(src[i]));
     }

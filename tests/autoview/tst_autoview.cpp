@@ -17,7 +17,8 @@ const QString kAbout = QStringLiteral("Programm zum automatischen Öffnen von HT
                                       "Webbrowser beim Einlegen einer CD. \nVersion ") +
                        QStringLiteral(LERNWERK_VERSION);
 
-QString OpenFailed(const QString& target) {
+QString OpenFailed(const QString& target)
+{
     return QStringLiteral("Die Datei \"") + target +
            QStringLiteral("\" kann nicht geöffnet werden. Sie benötigen einen Webbrowser "
                           "(z.B. Internet Explorer) um dieses Dokument anzusehen.");
@@ -31,7 +32,8 @@ struct FakeDesktop {
     QStringList informations;
     QStringList errors;
 
-    av::Ports ports() {
+    av::Ports ports()
+    {
         av::Ports p;
         p.shellOpen = [this](const QString& target) {
             opened << target;
@@ -44,7 +46,8 @@ struct FakeDesktop {
     }
 };
 
-bool WriteFile(const QString& path) {
+bool WriteFile(const QString& path)
+{
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write("<html></html>") > 0;
 }
@@ -72,7 +75,8 @@ private:
     QTemporaryDir m_cd;
 };
 
-void TestAutoview::initTestCase() {
+void TestAutoview::initTestCase()
+{
     QVERIFY(m_cd.isValid());
     const QDir cd(m_cd.path());
     QVERIFY(cd.mkpath(QStringLiteral("sub")));
@@ -83,7 +87,8 @@ void TestAutoview::initTestCase() {
 
 // The whole run against a fake desktop: which target is chosen, what reaches the
 // shell, and which single box (if any) is shown.
-void TestAutoview::run_data() {
+void TestAutoview::run_data()
+{
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("files"); // present in the working folder
     QTest::addColumn<bool>("shellSucceeds");
@@ -132,7 +137,8 @@ void TestAutoview::run_data() {
         << QStringList{OpenFailed(QStringLiteral("index.html"))};
 }
 
-void TestAutoview::run() {
+void TestAutoview::run()
+{
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, files);
     QFETCH(bool, shellSucceeds);
@@ -157,7 +163,8 @@ void TestAutoview::run() {
 
 // What the desktop adapter would hand to xdg-open, or nothing where the Windows
 // shell would have failed.
-void TestAutoview::resolveTarget_data() {
+void TestAutoview::resolveTarget_data()
+{
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("expected"); // URL in full form; empty means failure
 
@@ -195,7 +202,8 @@ void TestAutoview::resolveTarget_data() {
     QTest::newRow("empty") << QString() << QString();
 }
 
-void TestAutoview::resolveTarget() {
+void TestAutoview::resolveTarget()
+{
     QFETCH(QString, target);
     QFETCH(QString, expected);
 
@@ -209,7 +217,8 @@ void TestAutoview::resolveTarget() {
     }
 }
 
-void TestAutoview::resolvesAgainstWorkingFolderNotCurrentFolder() {
+void TestAutoview::resolvesAgainstWorkingFolderNotCurrentFolder()
+{
     QTemporaryDir elsewhere;
     QVERIFY(elsewhere.isValid());
     QVERIFY(WriteFile(QDir(elsewhere.path()).filePath(QStringLiteral("nur-hier.html"))));
@@ -228,7 +237,8 @@ void TestAutoview::resolvesAgainstWorkingFolderNotCurrentFolder() {
              QDir(m_cd.path()).absoluteFilePath(QStringLiteral("index.html")));
 }
 
-void TestAutoview::messageBox_data() {
+void TestAutoview::messageBox_data()
+{
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("text");
 
@@ -237,7 +247,8 @@ void TestAutoview::messageBox_data() {
                            << OpenFailed(QStringLiteral("index.html"));
 }
 
-void TestAutoview::messageBox() {
+void TestAutoview::messageBox()
+{
     QFETCH(int, icon);
     QFETCH(QString, text);
 
@@ -252,7 +263,8 @@ void TestAutoview::messageBox() {
     QCOMPARE(box->windowModality(), Qt::ApplicationModal);
 }
 
-void TestAutoview::messageBoxIsCentredOnScreen() {
+void TestAutoview::messageBoxIsCentredOnScreen()
+{
     const auto box = av::CreateMessageBox(QMessageBox::Information, kAbout);
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));

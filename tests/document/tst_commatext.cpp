@@ -14,14 +14,14 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::newRow("no lines") << QString() << QString();
         QTest::newRow("one empty line") << QStringLiteral("\r\n") << QStringLiteral("\"\"");
-        QTest::newRow("plain words") << QStringLiteral("eins\r\nzwei")
-                                     << QStringLiteral("eins,zwei");
-        QTest::newRow("space and comma") << QStringLiteral("a b\r\nc,d")
-                                         << QStringLiteral("\"a b\",\"c,d\"");
-        QTest::newRow("quote doubled") << QStringLiteral("sag \"ja\"")
-                                       << QStringLiteral("\"sag \"\"ja\"\"\"");
-        QTest::newRow("empty middle line") << QStringLiteral("a\r\n\r\nb")
-                                           << QStringLiteral("a,\"\",b");
+        QTest::newRow("plain words")
+            << QStringLiteral("eins\r\nzwei") << QStringLiteral("eins,zwei");
+        QTest::newRow("space and comma")
+            << QStringLiteral("a b\r\nc,d") << QStringLiteral("\"a b\",\"c,d\"");
+        QTest::newRow("quote doubled")
+            << QStringLiteral("sag \"ja\"") << QStringLiteral("\"sag \"\"ja\"\"\"");
+        QTest::newRow("empty middle line")
+            << QStringLiteral("a\r\n\r\nb") << QStringLiteral("a,\"\",b");
         QTest::newRow("tab") << QStringLiteral("a\tb") << QStringLiteral("\"a\tb\"");
         QTest::newRow("lone LF splits too") << QStringLiteral("a\nb") << QStringLiteral("a,b");
     }
@@ -41,7 +41,8 @@ private slots:
         QTest::newRow("quotes and commas") << QStringLiteral("\"\",\",\r\n,,\r\n\"");
         QTest::newRow("inner empty lines") << QStringLiteral("a\r\n\r\n\r\nb");
         QTest::newRow("umlauts") << QStringLiteral("Größe: 5 €");
-        QTest::newRow("control chars") << QStringLiteral("a\x01" "b\x1f");
+        QTest::newRow("control chars") << QStringLiteral("a\x01"
+                                                         "b\x1f");
     }
 
     void roundTrip()

@@ -59,7 +59,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("0") << 0 << 3 << QStringLiteral("Freie Text-Bild-/Bild-Text-Zuordnung");
         QTest::newRow("1/0") << 1 << 0 << QStringLiteral("Lückentext");
-        QTest::newRow("1/1") << 1 << 1 << QStringLiteral("Tabellarische Text-Bild-/Bild-Text-Zuordnung");
+        QTest::newRow("1/1") << 1 << 1
+                             << QStringLiteral("Tabellarische Text-Bild-/Bild-Text-Zuordnung");
         QTest::newRow("1/2") << 1 << 2 << QStringLiteral("C-Test");
         QTest::newRow("1/3") << 1 << 3 << QStringLiteral("Lückentext mit Falschwörtern");
         QTest::newRow("1/4") << 1 << 4 << QStringLiteral("C-Test mit Falschwörtern");
@@ -114,7 +115,8 @@ private slots:
         lw::Document doc;
         doc.Header.TextCol = 0x0000FF;
         const int label = doc.AddObject(0, 1, QStringLiteral("Wort"), 2, 0.1, 0.2, 0.3, 0.4, 5);
-        const int point = doc.AddObject(4, 2, QStringLiteral("http://x"), 0, 0.5, 0.5, 0.5, 0.5, -1);
+        const int point =
+            doc.AddObject(4, 2, QStringLiteral("http://x"), 0, 0.5, 0.5, 0.5, 0.5, -1);
         QCOMPARE(label, 0);
         QCOMPARE(point, 1);
         const lw::ObjDataTyp& l = doc.Objektliste.at(label);
@@ -183,8 +185,8 @@ private slots:
             // The questions stay, and the layout rebuilds its navigation around them.
             QCOMPARE(doc.Objektliste.at(0).Typ, 20);
             QCOMPARE(doc.Objektliste.at(1).Typ, 21);
-            QCOMPARE(host.calls, (QStringList{QStringLiteral("layout:3:1"),
-                                              QStringLiteral("redraw")}));
+            QCOMPARE(host.calls,
+                     (QStringList{QStringLiteral("layout:3:1"), QStringLiteral("redraw")}));
         } else {
             QVERIFY(host.calls.isEmpty());
         }

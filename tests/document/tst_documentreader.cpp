@@ -23,10 +23,10 @@ const QString kNewer = QStringLiteral(
 
 QString unreadable(const QString& path)
 {
-    return QStringLiteral("Die Datei \"") + path
-           + QStringLiteral("\" kann nicht gelesen werden. Mögliche Ursachen:\r\n"
-                            "- Datei existiert nicht\r\n- Ungültiges Dateiformat\r\n"
-                            "- Fehlende Lesezugriffsberechtigung im Netzwerk");
+    return QStringLiteral("Die Datei \"") + path +
+           QStringLiteral("\" kann nicht gelesen werden. Mögliche Ursachen:\r\n"
+                          "- Datei existiert nicht\r\n- Ungültiges Dateiformat\r\n"
+                          "- Fehlende Lesezugriffsberechtigung im Netzwerk");
 }
 
 QByteArray basePng()
@@ -184,12 +184,12 @@ private slots:
         QTest::newRow("older version text") << QByteArray("LWD-1.99") << true << QString();
         QTest::newRow("newer") << QByteArray("LWD-2.22") << false << kNewer;
         QTest::newRow("newer old format") << QByteArray("QRF-3.00") << false << kNewer;
-        QTest::newRow("other letters") << QByteArray("XYZ-2.21") << false
-                                       << QStringLiteral("Ungültiges Dateiformat.");
-        QTest::newRow("lower case") << QByteArray("lwd-2.21") << false
-                                    << QStringLiteral("Ungültiges Dateiformat.");
-        QTest::newRow("empty magic") << QByteArray() << false
-                                     << QStringLiteral("Ungültiges Dateiformat.");
+        QTest::newRow("other letters")
+            << QByteArray("XYZ-2.21") << false << QStringLiteral("Ungültiges Dateiformat.");
+        QTest::newRow("lower case")
+            << QByteArray("lwd-2.21") << false << QStringLiteral("Ungültiges Dateiformat.");
+        QTest::newRow("empty magic")
+            << QByteArray() << false << QStringLiteral("Ungültiges Dateiformat.");
     }
 
     void magicAndVersion()
@@ -227,9 +227,8 @@ private slots:
         TestHost host;
         const QString path = m_dir.filePath(QStringLiteral("gibtsnicht.lwd"));
         QVERIFY(!lw::ReadDocument(doc, path, false, 0, msgs, host));
-        QCOMPARE(msgs.errors(),
-                 QStringList{QStringLiteral("Die Datei \"") + path
-                             + QStringLiteral("\" existiert nicht.")});
+        QCOMPARE(msgs.errors(), QStringList{QStringLiteral("Die Datei \"") + path +
+                                            QStringLiteral("\" existiert nicht.")});
         QCOMPARE(doc.Header.Titel, QStringLiteral("bleibt"));
         QCOMPARE(doc.Objektliste.size(), 1);
     }
@@ -387,14 +386,15 @@ private slots:
     {
         // Every header key, with values that tell each field apart.
         ByteBuilder b;
-        b.str("LWD-2.21").str("HD-CodePage,HD-lueckentext,HD-fragentext,HD-AnzFrageNummern,"
-                                 "HD-DokTyp,HD-RandErw,HD-NumArt,HD-GeordnetArt,"
-                                 "HD-Einr\xFC"
-                                 "ckRand,HD-HtgdCol,HD-BasisbildDeck,HD-MinLuecke,"
-                                 "HD-DokUnterTyp,HD-BilderPasswort,HD-Schriftart,"
-                                 "HD-Arbeitsblatt,HD-ABAufgabe,HD-TextCol,HD-FragBtnHtgdCol,"
-                                 "HD-FragBtnTextCol,HD-LueckentextCol,HD-ABLogo,"
-                                 "HD-Zielpunktgroesse");
+        b.str("LWD-2.21")
+            .str("HD-CodePage,HD-lueckentext,HD-fragentext,HD-AnzFrageNummern,"
+                 "HD-DokTyp,HD-RandErw,HD-NumArt,HD-GeordnetArt,"
+                 "HD-Einr\xFC"
+                 "ckRand,HD-HtgdCol,HD-BasisbildDeck,HD-MinLuecke,"
+                 "HD-DokUnterTyp,HD-BilderPasswort,HD-Schriftart,"
+                 "HD-Arbeitsblatt,HD-ABAufgabe,HD-TextCol,HD-FragBtnHtgdCol,"
+                 "HD-FragBtnTextCol,HD-LueckentextCol,HD-ABLogo,"
+                 "HD-Zielpunktgroesse");
         b.i32(1252).i32(0).text(QStringLiteral("1.00")).text(QStringLiteral("Titel"));
         b.text(QStringLiteral("Autor")).text(QStringLiteral("Bemerkung"));
         b.text(QStringLiteral("Der <<Hund>> bellt.")).text(QStringLiteral("Frage?"));
@@ -446,7 +446,7 @@ private slots:
         const lw::AnordnungTyp& a = h.Anordnung;
         QCOMPARE(a.SeitRatioArt, 1);
         QCOMPARE(a.SeitRatioBreite, 6); // round(1.4 * 4) = round(5.6)
-        QCOMPARE(a.SeitRatioHoehe, 2); // round(1.2 * 2) = round(2.4)
+        QCOMPARE(a.SeitRatioHoehe, 2);  // round(1.2 * 2) = round(2.4)
         QCOMPARE(a.BildPosX, 25.0);
         QCOMPARE(a.BildPosY, 100.0);
         QCOMPARE(a.BildGroesse, 100.0);
@@ -589,8 +589,8 @@ private slots:
         const lw::ObjDataTyp& label = doc.Objektliste.at(1);
         QCOMPARE(label.Text, QStringLiteral("Wort"));
         QCOMPARE(label.ZIndex, 9);
-        QCOMPARE(label.MCInfoLinkData, (std::array<qint32, 6>{0xFFFFFF, 0xFFFFFF, 0xFD5F00,
-                                                              0x2F35A4, 100, 100}));
+        QCOMPARE(label.MCInfoLinkData,
+                 (std::array<qint32, 6>{0xFFFFFF, 0xFFFFFF, 0xFD5F00, 0x2F35A4, 100, 100}));
         QCOMPARE(doc.Header.ZIndexMin, -7);
         QCOMPARE(doc.Header.ZIndexMax, 9);
     }
@@ -601,18 +601,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("quoted space and comma")
             << QByteArray("\"a b\",\"c,d\"") << QStringLiteral("a b\r\nc,d");
-        QTest::newRow("same unquoted splits") << QByteArray("a b,c,d")
-                                              << QStringLiteral("a\r\nb\r\nc\r\nd");
-        QTest::newRow("doubled quote") << QByteArray("\"sag \"\"hi\"\"\"")
-                                       << QStringLiteral("sag \"hi\"");
-        QTest::newRow("empty line between commas") << QByteArray("a,,b")
-                                                   << QStringLiteral("a\r\n\r\nb");
+        QTest::newRow("same unquoted splits")
+            << QByteArray("a b,c,d") << QStringLiteral("a\r\nb\r\nc\r\nd");
+        QTest::newRow("doubled quote")
+            << QByteArray("\"sag \"\"hi\"\"\"") << QStringLiteral("sag \"hi\"");
+        QTest::newRow("empty line between commas")
+            << QByteArray("a,,b") << QStringLiteral("a\r\n\r\nb");
         QTest::newRow("comma at the end adds nothing") << QByteArray("a,") << QStringLiteral("a");
         QTest::newRow("leading blanks skipped") << QByteArray("  \t a") << QStringLiteral("a");
-        QTest::newRow("trailing empty lines removed") << QByteArray("a,\"\",\"\"")
-                                                      << QStringLiteral("a");
-        QTest::newRow("windows-1252") << QByteArray("\"Gr\xFC\xDF \x80\"")
-                                      << QStringLiteral("Grüß €");
+        QTest::newRow("trailing empty lines removed")
+            << QByteArray("a,\"\",\"\"") << QStringLiteral("a");
+        QTest::newRow("windows-1252")
+            << QByteArray("\"Gr\xFC\xDF \x80\"") << QStringLiteral("Grüß €");
     }
 
     void objectTextCoding()
@@ -636,15 +636,15 @@ private slots:
         QTest::addColumn<QString>("font");
         QTest::addColumn<int>("pictureSize");
         // ((2 * 10 + 22) * f - 22) / 2, rounded half to even
-        QTest::newRow("2.16 Arial Black") << QByteArray("LWD-2.16") << QStringLiteral("Arial Black")
-                                          << 16; // 15.527
+        QTest::newRow("2.16 Arial Black")
+            << QByteArray("LWD-2.16") << QStringLiteral("Arial Black") << 16; // 15.527
         QTest::newRow("2.16 Arial") << QByteArray("LWD-2.16") << QStringLiteral("Arial") << 10;
-        QTest::newRow("1.01 Times") << QByteArray("QRF-1.01") << QStringLiteral("Times New Roman")
-                                    << 10; // 9.811
+        QTest::newRow("1.01 Times")
+            << QByteArray("QRF-1.01") << QStringLiteral("Times New Roman") << 10; // 9.811
         QTest::newRow("half to even") << QByteArray("LWD-2.00") << QStringLiteral("Cambria Math")
                                       << 94; // ((42 * 4.9955) - 22) / 2 = 93.9055
-        QTest::newRow("2.17 unchanged") << QByteArray("LWD-2.17") << QStringLiteral("Arial Black")
-                                        << 10;
+        QTest::newRow("2.17 unchanged")
+            << QByteArray("LWD-2.17") << QStringLiteral("Arial Black") << 10;
     }
 
     void oldFilesConvertPictureSizes()
@@ -724,13 +724,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray base = basePng();
-        QTest::newRow("magic length 2^31-1") << ByteBuilder().i32(0x7FFFFFFF).raw("LWD-2.21").bytes();
+        QTest::newRow("magic length 2^31-1")
+            << ByteBuilder().i32(0x7FFFFFFF).raw("LWD-2.21").bytes();
         QTest::newRow("negative string length")
             << ByteBuilder().str("LWD-2.21").str("").i32(-5).bytes();
         QTest::newRow("title length beyond the file")
             << ByteBuilder().str("LWD-2.21").str("").text(QStringLiteral("1")).i32(1 << 30).bytes();
-        QTest::newRow("object count 2^31-1")
-            << docStart("").i32(0x7FFFFFFF).raw(base).bytes();
+        QTest::newRow("object count 2^31-1") << docStart("").i32(0x7FFFFFFF).raw(base).bytes();
         QTest::newRow("negative object count") << docStart("").i32(-1).raw(base).bytes();
         QTest::newRow("no base picture") << docStart("").i32(0).bytes();
         QTest::newRow("base picture not a PNG")
@@ -779,19 +779,18 @@ private slots:
         head.text(QStringLiteral("L")).text(QStringLiteral("F")).i32(4).i32(3);
         // The header alone is enough: nothing after DokTyp is needed.
         QTest::newRow("header only") << head.bytes() << true << QStringLiteral("Titel") << 3;
-        QTest::newRow("newer version listed")
-            << [&] {
-                   ByteBuilder b = docStart("HD-DokTyp", "LWD-9.99");
-                   return b.i32(2).bytes();
-               }()
-            << true << QStringLiteral("Titel") << 2;
-        QTest::newRow("not a document") << QByteArray("PK\x03\x04 zip file") << false << QString()
-                                        << 0;
+        QTest::newRow("newer version listed") << [&] {
+            ByteBuilder b = docStart("HD-DokTyp", "LWD-9.99");
+            return b.i32(2).bytes();
+        }() << true << QStringLiteral("Titel") << 2;
+        QTest::newRow("not a document")
+            << QByteArray("PK\x03\x04 zip file") << false << QString() << 0;
         QTest::newRow("cut in the title") << head.bytes().left(30) << false << QString() << 0;
         // A cloze text longer than the first read still comes through.
         ByteBuilder longText = docStart(keys);
         longText.text(QString(300000, u'x')).text(QString()).i32(0).i32(1);
-        QTest::newRow("long cloze text") << longText.bytes() << true << QStringLiteral("Titel") << 1;
+        QTest::newRow("long cloze text")
+            << longText.bytes() << true << QStringLiteral("Titel") << 1;
     }
 
     void readHeader()

@@ -10,14 +10,13 @@
 #include "support/tempfiles.h"
 #include "testhost.h"
 
+#include <csignal>
 #include <QBuffer>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QtEndian>
-
-#include <csignal>
+#include <QTest>
 #include <sys/resource.h>
 
 using lwtest::ByteBuilder;
@@ -27,10 +26,10 @@ namespace {
 
 QString unwritable(const QString& path)
 {
-    return QStringLiteral("Die Datei \"") + path
-           + QStringLiteral("\" kann nicht geschrieben werden. Mögliche Ursachen:\r\n"
-                            "- Ungültiger Ordner oder Dateiname\r\n"
-                            "- Fehlende Schreibzugriffsberechtigung im Netzwerk");
+    return QStringLiteral("Die Datei \"") + path +
+           QStringLiteral("\" kann nicht geschrieben werden. Mögliche Ursachen:\r\n"
+                          "- Ungültiger Ordner oder Dateiname\r\n"
+                          "- Fehlende Schreibzugriffsberechtigung im Netzwerk");
 }
 
 QImage noise(int w, int h, bool alpha, quint32 seed)
@@ -81,9 +80,9 @@ lw::Document richDocument(int dokTyp, int unterTyp)
             lw::lueckentabellearrtyp& cell = h.Zellen[r][c];
             cell.Text = QStringLiteral("Zelle %1/%2").arg(r).arg(c);
             cell.Art = (r * 4 + c) % 5;
-            if (lw::HasCellTable(dokTyp, unterTyp)
-                && ((dokTyp == 1 && cell.Art >= 1 && cell.Art <= 3)
-                    || (dokTyp != 1 && (cell.Art == 2 || cell.Art == 3)))) {
+            if (lw::HasCellTable(dokTyp, unterTyp) &&
+                ((dokTyp == 1 && cell.Art >= 1 && cell.Art <= 3) ||
+                 (dokTyp != 1 && (cell.Art == 2 || cell.Art == 3)))) {
                 cell.Bild = noise(3, 2, c % 2 == 0, r * 10 + c);
                 cell.BildKenn = QStringLiteral("id%1").arg(c);
                 cell.Groesse = 35;
@@ -292,7 +291,8 @@ private slots:
     {
         lw::Document doc;
         doc.Header.Titel = QStringLiteral("Grüße");
-        const int k = doc.AddObject(0, 1, QStringLiteral("a b\r\nc"), 2, 0.5, 0.25, 0.75, 0.125, -1);
+        const int k =
+            doc.AddObject(0, 1, QStringLiteral("a b\r\nc"), 2, 0.5, 0.25, 0.75, 0.125, -1);
         doc.Objektliste[k].KAusr = 1;
         doc.Basisbild = QImage(3, 2, QImage::Format_RGB32);
         doc.Basisbild.fill(qRgb(1, 2, 3));
@@ -305,19 +305,54 @@ private slots:
         QCOMPARE(bytes.mid(0, 12), ByteBuilder().str("LWD-2.21").bytes());
         const qint32 keyLength = qFromLittleEndian<qint32>(bytes.constData() + 12);
         const QByteArray keyList = bytes.mid(16, keyLength);
-        const char* const allKeys[] = {
-            "HD-lueckentext", "HD-fragentext", "HD-AnzFrageNummern", "HD-DokTyp", "HD-RandErw",
-            "HD-NumArt", "HD-GeordnetArt", "HD-EinrueckRand", "HD-HtgdCol", "HD-BasisbildDeck",
-            "HD-MinLuecke", "HD-DokUnterTyp", "HD-LueckenTabelleZeilen",
-            "HD-LueckenTabelleSpalten", "HD-LueckenTabelleBild", "HD-LueckenTabelleBildLink",
-            "HD-LueckenTabelleLinie", "HD-LueckenTabelleLinieCol", "HD-LueckentabelleSpaltenHtgd",
-            "HD-BilderPasswort", "HD-Schriftart", "HD-Arbeitsblatt", "HD-ABAufgabe",
-            "HD-TextCol", "HD-FragBtnHtgdCol", "HD-FragBtnTextCol", "HD-LueckentextCol",
-            "HD-ABLogo", "HD-Zielpunktgroesse", "OB-FrageNummer", "OB-Stil", "OB-Farbe",
-            "OB-LinieFarbe", "OB-LinieDicke", "OB-Untertyp", "OB-AntwortAnz", "OB-ZIndex",
-            "OB-HFarbe", "OB-HDeck", "OB-PktHtgdDeck", "OB-PktCap", "OB-PktCap2", "OB-BildKenn",
-            "OB-BildDeck", "OB-BildkarteAnpassen", "OB-PunktInUebung", "OB-BildAntw",
-            "OB-MCInfoLinkData"};
+        const char* const allKeys[] = {"HD-lueckentext",
+                                       "HD-fragentext",
+                                       "HD-AnzFrageNummern",
+                                       "HD-DokTyp",
+                                       "HD-RandErw",
+                                       "HD-NumArt",
+                                       "HD-GeordnetArt",
+                                       "HD-EinrueckRand",
+                                       "HD-HtgdCol",
+                                       "HD-BasisbildDeck",
+                                       "HD-MinLuecke",
+                                       "HD-DokUnterTyp",
+                                       "HD-LueckenTabelleZeilen",
+                                       "HD-LueckenTabelleSpalten",
+                                       "HD-LueckenTabelleBild",
+                                       "HD-LueckenTabelleBildLink",
+                                       "HD-LueckenTabelleLinie",
+                                       "HD-LueckenTabelleLinieCol",
+                                       "HD-LueckentabelleSpaltenHtgd",
+                                       "HD-BilderPasswort",
+                                       "HD-Schriftart",
+                                       "HD-Arbeitsblatt",
+                                       "HD-ABAufgabe",
+                                       "HD-TextCol",
+                                       "HD-FragBtnHtgdCol",
+                                       "HD-FragBtnTextCol",
+                                       "HD-LueckentextCol",
+                                       "HD-ABLogo",
+                                       "HD-Zielpunktgroesse",
+                                       "OB-FrageNummer",
+                                       "OB-Stil",
+                                       "OB-Farbe",
+                                       "OB-LinieFarbe",
+                                       "OB-LinieDicke",
+                                       "OB-Untertyp",
+                                       "OB-AntwortAnz",
+                                       "OB-ZIndex",
+                                       "OB-HFarbe",
+                                       "OB-HDeck",
+                                       "OB-PktHtgdDeck",
+                                       "OB-PktCap",
+                                       "OB-PktCap2",
+                                       "OB-BildKenn",
+                                       "OB-BildDeck",
+                                       "OB-BildkarteAnpassen",
+                                       "OB-PunktInUebung",
+                                       "OB-BildAntw",
+                                       "OB-MCInfoLinkData"};
         for (const char* key : allKeys)
             QVERIFY2(keyList.contains(key), key);
 
@@ -367,7 +402,8 @@ private slots:
         lw::Document doc = richDocument(dokTyp, unterTyp);
         doc.Header.Geaendert = true;
         RecordingMessages msgs;
-        const QString path = m_dir.filePath(QStringLiteral("rt%1-%2.lwd").arg(dokTyp).arg(unterTyp));
+        const QString path =
+            m_dir.filePath(QStringLiteral("rt%1-%2.lwd").arg(dokTyp).arg(unterTyp));
         QVERIFY(lw::WriteDocument(doc, path, msgs));
         QVERIFY(msgs.entries.isEmpty());
         QCOMPARE(doc.Header.Dateiname, path);

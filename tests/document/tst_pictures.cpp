@@ -71,18 +71,16 @@ private slots:
         QTest::newRow("RGBA keeps transparent colours")
             << png::rgba(3, 1, {0x00FF0000, 0x8000FF00, 0xFF0000FF}) << true
             << QList<QRgb>{0x00FF0000, 0x8000FF00, 0xFF0000FF};
-        QTest::newRow("grey with alpha")
-            << png::greyAlpha(2, 1, {{0x40, 0x00}, {0x80, 0xFF}}) << true
-            << QList<QRgb>{0x00404040, 0xFF808080};
+        QTest::newRow("grey with alpha") << png::greyAlpha(2, 1, {{0x40, 0x00}, {0x80, 0xFF}})
+                                         << true << QList<QRgb>{0x00404040, 0xFF808080};
         QTest::newRow("RGB") << png::rgb(2, 1, {0x010203, 0xFFFEFD}) << false
                              << QList<QRgb>{0xFF010203, 0xFFFFFEFD};
         QTest::newRow("RGB with tRNS is opaque")
             << png::rgbWithTrns(2, 1, {0x00FF00, 0x123456}, 0x00FF00) << false
             << QList<QRgb>{0xFF00FF00, 0xFF123456};
         QTest::newRow("palette with tRNS is opaque")
-            << png::palette(3, 1, {0xFF0000, 0x00FF00, 0x0000FF}, {0x00, 0x80},
-                            {0, 1, 2})
-            << false << QList<QRgb>{0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+            << png::palette(3, 1, {0xFF0000, 0x00FF00, 0x0000FF}, {0x00, 0x80}, {0, 1, 2}) << false
+            << QList<QRgb>{0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
     }
 
     void alphaKeptOnlyForAlphaColourTypes()

@@ -7,8 +7,7 @@ namespace lw {
 
 QtMessages::QtMessages(QWidget* parent)
     : m_parent(parent)
-{
-}
+{}
 
 void QtMessages::error(const QString& text)
 {
@@ -30,8 +29,7 @@ Messages::Answer QtMessages::ask(const QString& text, Buttons buttons)
     const auto choice = buttons == Buttons::YesNoCancel
                             ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
                             : QMessageBox::Yes | QMessageBox::No;
-    switch (QMessageBox::question(m_parent, QApplication::applicationDisplayName(), text,
-                                  choice)) {
+    switch (QMessageBox::question(m_parent, QApplication::applicationDisplayName(), text, choice)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:
