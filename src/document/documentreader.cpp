@@ -388,6 +388,8 @@ bool ReadDocument(Document& doc, const QString& path, bool takeFolder, qint64 st
     host.rememberPreviousDocument(doc.Header.Dateiname);
     doc.NewDocument(host.seitRatioVorgabe());
     doc.ClearObjects();
+    // A file without a font of its own is shown in the program's font.
+    doc.Schriftart = host.currentFontName();
 
     QByteArray data;
     QString specific;

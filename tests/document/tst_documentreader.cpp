@@ -666,6 +666,24 @@ private slots:
         QCOMPARE(doc.Objektliste.at(1).Fsize, 10); // text sizes stay
     }
 
+    void fileWithoutFontUsesTheProgramFont()
+    {
+        ByteBuilder b = docStart("", "LWD-2.16");
+        b.i32(1);
+        objectFixed(b, 7, "x", 10);
+        b.raw(tinyPng());
+        b.raw(basePng());
+        lw::Document doc;
+        doc.Schriftart = QStringLiteral("Verdana"); // from an earlier document
+        RecordingMessages msgs;
+        TestHost host;
+        host.font = QStringLiteral("Arial Black");
+        QVERIFY(read(b.bytes(), doc, msgs, host));
+        QCOMPARE(doc.Schriftart, QStringLiteral("Arial Black"));
+        QVERIFY(!doc.SchriftartAusDatei);
+        QCOMPARE(doc.Objektliste.at(0).Fsize, 16);
+    }
+
     void embeddedAtAnOffset()
     {
         ByteBuilder b;

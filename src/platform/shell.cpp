@@ -1,0 +1,7 @@
+#include "shell.h"
+
+namespace lw {
+
+Shell::~Shell() = default;
+
+} // namespace lw

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/shell.h"
+
+#include <QUrl>
+
+namespace lw {
+
+// Opens targets with the desktop's default handler (xdg-open on Linux).
+class DesktopShell final : public Shell {
+public:
+    bool open(const QString& target) override;
+
+    // The URL handed to the desktop: web addresses as they are, everything else as a
+    // local file that must exist. An invalid URL when the target cannot be opened.
+    static QUrl ResolveTarget(const QString& target);
+};
+
+} // namespace lw
