@@ -9,6 +9,10 @@
 #include "document/documentwriter.h"
 #include "platform/messages.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -17,24 +21,24 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
 
 // Tools without a window leave every hook at its default.
 class FuzzHost final : public lw::DocumentHost {};
 
-// One file per process, so parallel fuzzers on one machine do not meet.
+// One file per process, so parallel fuzzers on one machine do not meet. It goes to
+// LERNWERK_FUZZ_INPUT_DIR when set (scripts/fuzz points it at its own temporary folder,
+// which also takes away the file a crash leaves behind), else to memory when it can.
 QString inputPath()
 {
     static const QString path = []() -> QString {
-        const QString shm = QStringLiteral("/dev/shm");
-        const QFileInfo info(shm);
-        const QString dir = info.isDir() && info.isWritable() ? shm : QDir::tempPath();
-        return dir + QStringLiteral("/lernwerk-fuzz-%1.lwd").arg(QCoreApplication::applicationPid());
+        QString dir = qEnvironmentVariable("LERNWERK_FUZZ_INPUT_DIR");
+        if (dir.isEmpty()) {
+            const QFileInfo shm(QStringLiteral("/dev/shm"));
+            dir = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+        }
+        return dir +
+               QStringLiteral("/lernwerk-fuzz-%1.lwd").arg(QCoreApplication::applicationPid());
     }();
     return path;
 }
@@ -54,8 +58,8 @@ void removeInputFile()
 void storeInput(const char* data, qsizetype size)
 {
     QFile file(inputPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(data, size) != size || !file.flush())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data, size) != size ||
+        !file.flush())
         fail("cannot write the input file");
 }
 
@@ -83,10 +87,10 @@ void checkHeaderAgrees(const lw::Document& doc, bool headerOk, const lw::HeaderD
     if (!headerOk)
         fail("ReadHeader failed on a file that ReadDocument read");
     const lw::HeaderDataTyp& h = doc.Header;
-    if (magic != doc.FormatKennung || header.DokVersion != h.DokVersion
-        || header.Titel != h.Titel || header.Autor != h.Autor || header.Bemerkung != h.Bemerkung
-        || header.Lueckentext != h.Lueckentext || header.Fragentext != h.Fragentext
-        || header.AnzFrageNummern != h.AnzFrageNummern || header.DokTyp != h.DokTyp)
+    if (magic != doc.FormatKennung || header.DokVersion != h.DokVersion ||
+        header.Titel != h.Titel || header.Autor != h.Autor || header.Bemerkung != h.Bemerkung ||
+        header.Lueckentext != h.Lueckentext || header.Fragentext != h.Fragentext ||
+        header.AnzFrageNummern != h.AnzFrageNummern || header.DokTyp != h.DokTyp)
         fail("ReadHeader and ReadDocument disagree on the leading header");
 }
 

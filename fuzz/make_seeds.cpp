@@ -11,6 +11,7 @@
 #include "document/documentwriter.h"
 #include "platform/messages.h"
 
+#include <cstdio>
 #include <QBuffer>
 #include <QByteArray>
 #include <QDir>
@@ -18,8 +19,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
-
-#include <cstdio>
 
 namespace {
 
@@ -88,8 +87,8 @@ lw::Document freeAssignment()
 {
     lw::Document doc = newDocument(0, 0, QStringLiteral("Europa: Flüsse"));
     addObject(doc, lw::kTypAbfrageBeschriftung, QStringLiteral("Rhein\r\n(Köln)"), 0.2, 0.3);
-    addObject(doc, lw::kTypFixeBeschriftung, QStringLiteral("Nordsee, \"Küste\""), 0.1, 0.1)
-        .Stil = 3;
+    addObject(doc, lw::kTypFixeBeschriftung, QStringLiteral("Nordsee, \"Küste\""), 0.1, 0.1).Stil =
+        3;
     addObject(doc, lw::kTypInfopunkt, QStringLiteral("Mehr zur Elbe"), 0.5, 0.5).PktCap =
         QStringLiteral("i");
     addObject(doc, lw::kTypLink, QStringLiteral("https://example.org/donau"), 0.6, 0.4);
@@ -142,9 +141,9 @@ lw::Document singleQuestions()
 lw::Document multipleChoice()
 {
     lw::Document doc = newDocument(3, 0, QStringLiteral("Hauptstädte"));
-    lw::ObjDataTyp& text = addObject(doc, lw::kTypMCFrage,
-                                     QStringLiteral("Hauptstadt von Frankreich?\r\n*Paris\r\nLyon"),
-                                     0.1, 0.1);
+    lw::ObjDataTyp& text =
+        addObject(doc, lw::kTypMCFrage,
+                  QStringLiteral("Hauptstadt von Frankreich?\r\n*Paris\r\nLyon"), 0.1, 0.1);
     text.AntwortAnz = 2;
     lw::ObjDataTyp& pictures =
         addObject(doc, lw::kTypMCFrageMitBild, QStringLiteral("Welche Flagge?"), 0.1, 0.5);
@@ -185,6 +184,124 @@ lw::Document crossword()
     doc.Header.BeschreibungW[0] = QStringLiteral("Baum mit Eicheln");
     doc.Header.BeschreibungS[0] = QStringLiteral("Großes Tier im Norden");
     return doc;
+}
+
+// A PNG datastream made by hand, for the colour types and chunks Qt's writer never
+// produces. rows are the filtered scanlines, each with its filter byte.
+class HandPng {
+public:
+    HandPng(quint32 width, quint32 height, quint8 depth, quint8 colourType)
+    {
+        QByteArray ihdr;
+        appendBigEndian(ihdr, width);
+        appendBigEndian(ihdr, height);
+        ihdr += char(depth);
+        ihdr += char(colourType);
+        ihdr += QByteArray(3, '\0'); // deflate, adaptive filters, no interlace
+        m_bytes = QByteArray("\x89PNG\r\n\x1a\n", 8);
+        addChunk("IHDR", ihdr);
+    }
+
+    HandPng& addChunk(const char* type, const QByteArray& data)
+    {
+        const QByteArray typed = QByteArray(type, 4) + data;
+        appendBigEndian(m_bytes, quint32(data.size()));
+        m_bytes += typed;
+        appendBigEndian(m_bytes, crc32(typed));
+        return *this;
+    }
+
+    QByteArray finish(const QByteArray& rows)
+    {
+        addChunk("IDAT", qCompress(rows).mid(4)); // without Qt's length prefix
+        addChunk("IEND", {});
+        return m_bytes;
+    }
+
+private:
+    static void appendBigEndian(QByteArray& out, quint32 value)
+    {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out += char((value >> shift) & 0xFF);
+    }
+
+    static quint32 crc32(const QByteArray& bytes)
+    {
+        quint32 crc = 0xFFFFFFFFu;
+        for (char c : bytes) {
+            crc ^= quint8(c);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (crc & 1 ? 0xEDB88320u : 0u);
+        }
+        return ~crc;
+    }
+
+    QByteArray m_bytes;
+};
+
+QByteArray bytesOf(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out += char(v);
+    return out;
+}
+
+// Two by two pictures in the colour types and depths that decode differently.
+QList<QByteArray> pngVariants()
+{
+    const QByteArray palette = bytesOf({255, 0, 0, 0, 255, 0, 0, 0, 255});
+    return {
+        // grey, 8 bits
+        HandPng(2, 2, 8, 0).finish(bytesOf({0, 0, 255, 0, 128, 64})),
+        // grey, 1 bit
+        HandPng(2, 2, 1, 0).finish(bytesOf({0, 0x80, 0, 0x40})),
+        // palette, 4 bits
+        HandPng(2, 2, 4, 3).addChunk("PLTE", palette).finish(bytesOf({0, 0x01, 0, 0x21})),
+        // palette with transparency: the picture still counts as opaque
+        HandPng(2, 2, 8, 3)
+            .addChunk("PLTE", palette)
+            .addChunk("tRNS", bytesOf({0, 128}))
+            .finish(bytesOf({0, 0, 1, 0, 2, 0})),
+        // RGB with a transparent colour: opaque as well
+        HandPng(2, 2, 8, 2)
+            .addChunk("tRNS", bytesOf({0, 10, 0, 20, 0, 30}))
+            .finish(bytesOf({0, 10, 20, 30, 1, 2, 3, 0, 4, 5, 6, 10, 20, 30})),
+        // RGB, 16 bits
+        HandPng(2, 1, 16, 2).finish(bytesOf({0, 1, 2, 3, 4, 5, 6, 255, 254, 253, 252, 251, 250})),
+        // grey with alpha
+        HandPng(2, 2, 8, 4).finish(bytesOf({0, 200, 0, 100, 255, 0, 50, 128, 25, 64})),
+        // RGBA, 16 bits, with an ancillary chunk before the data
+        HandPng(1, 2, 16, 6)
+            .addChunk("tEXt", QByteArray("Comment\0seed", 12))
+            .finish(bytesOf({0, 1, 2, 3, 4, 5, 6, 0, 0, 0, 255, 0, 255, 0, 255, 128, 128, 0})),
+    };
+}
+
+// The current format with an empty key list: every optional field left out, and
+// pictures in every colour type the reader converts.
+QByteArray pictureVariants()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    lw::ByteWriter w(buffer);
+    w.writeBytes("LWD-2.21");
+    w.writeBytes("");
+    for (const char* text : {"1.00", "Bildformate", "", ""})
+        w.writeString(QString::fromLatin1(text));
+    const QList<QByteArray> pngs = pngVariants();
+    w.writeInt32(qint32(pngs.size() - 1));
+    for (qsizetype i = 1; i < pngs.size(); ++i) {
+        for (double value : {0.1 * i, 0.1, 0.1 * i + 0.05, 0.2})
+            w.writeDouble(value);
+        w.writeString(QString());
+        for (qint32 value : {0, 0, 0, lw::kTypFixesBild, 0, 4, 0}) // KAusr .. KAusrLetzte
+            w.writeInt32(value);
+        buffer.write(pngs.at(i));
+    }
+    buffer.write(pngs.front());
+    return bytes;
 }
 
 // The short key list and field set of an old file: code page, the old spelling of
@@ -239,8 +356,8 @@ int main(int argc, char** argv)
         return 1;
 
     const std::pair<const char*, lw::Document> documents[] = {
-        {"doktyp0-free.lwd", freeAssignment()},  {"doktyp1-cloze.lwd", cloze()},
-        {"doktyp1-table.lwd", clozeTable()},     {"doktyp2-questions.lwd", singleQuestions()},
+        {"doktyp0-free.lwd", freeAssignment()},   {"doktyp1-cloze.lwd", cloze()},
+        {"doktyp1-table.lwd", clozeTable()},      {"doktyp2-questions.lwd", singleQuestions()},
         {"doktyp3-choice.lwd", multipleChoice()}, {"doktyp4-cluster.lwd", cluster()},
         {"doktyp5-cross.lwd", crossAssignment()}, {"doktyp6-crossword.lwd", crossword()},
     };
@@ -252,8 +369,16 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    QFile old(dir.filePath(QStringLiteral("old-qrf210.lwd")));
-    if (!old.open(QIODevice::WriteOnly) || old.write(oldFormat()) < 0)
-        return 1;
+    const std::pair<const char*, QByteArray> handMade[] = {
+        {"old-qrf210.lwd", oldFormat()},
+        {"picture-variants.lwd", pictureVariants()},
+    };
+    for (const auto& [name, bytes] : handMade) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            std::fprintf(stderr, "cannot write %s\n", name);
+            return 1;
+        }
+    }
     return 0;
 }

@@ -1,0 +1,380 @@
+// Reading and writing a large document against the PNG codec alone: a 4000 x 3000
+// photo as base picture and 200 objects, 40 of them with pictures of their own. The
+// difference between ours and Qt's codec on the same pictures is what the file format
+// costs on top of the pictures; the closing summary gives it in percent.
+//
+// The machine's noise is of the order of the difference; for numbers worth quoting run
+//   bench_document --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+
+#include "document/document.h"
+#include "document/documenthost.h"
+#include "document/documentreader.h"
+#include "document/documentwriter.h"
+#include "platform/messages.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <QBuffer>
+#include <QByteArray>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QList>
+#include <QTemporaryDir>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kBaseWidth = 4000;
+constexpr int kBaseHeight = 3000;
+constexpr int kObjectCount = 200;
+constexpr int kPictureWidth = 200;
+constexpr int kPictureHeight = 150;
+// The quality the document writer hands to Qt's PNG writer.
+constexpr int kPngQuality = 50;
+constexpr int kIterations = 5;
+
+class BenchHost final : public lw::DocumentHost {};
+
+quint32 mix(quint32 x)
+{
+    x ^= x >> 16;
+    x *= 0x7FEB352Du;
+    x ^= x >> 15;
+    x *= 0x846CA68Bu;
+    x ^= x >> 16;
+    return x;
+}
+
+int clampByte(double v)
+{
+    return v < 0.0 ? 0 : v > 255.0 ? 255 : int(v);
+}
+
+// Smooth shapes with sensor-like noise on top: a flat or purely synthetic picture
+// would compress far better than a photograph and flatter the codec.
+QImage photoLike(int width, int height, quint32 seed, bool withAlpha)
+{
+    QImage image(width, height, withAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const double phase = 0.37 * (seed % 17);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const double fy = double(y) / height;
+        for (int x = 0; x < width; ++x) {
+            const double fx = double(x) / width;
+            const quint32 noise = mix(seed * 0x9E3779B9u ^ quint32(y * width + x));
+            auto grain = [noise](int shift) { return int((noise >> shift) & 15) - 8; };
+            const double r = 128 + 90 * std::sin(3.1 * fx + 2.3 * fy + phase);
+            const double g = 120 + 80 * std::sin(4.2 * fy - 1.3 * fx + 2 * phase);
+            const double b = 110 + 70 * std::cos(5.0 * fx * fy + phase) + 30 * fy;
+            int a = 255;
+            if (withAlpha) {
+                const double dx = fx - 0.5;
+                const double dy = fy - 0.5;
+                a = clampByte(255.0 * (1.0 - 2.2 * std::sqrt(dx * dx + dy * dy)));
+            }
+            line[x] =
+                qRgba(clampByte(r + grain(0)), clampByte(g + grain(4)), clampByte(b + grain(8)), a);
+        }
+    }
+    return image;
+}
+
+QString labelText(int i)
+{
+    return QStringLiteral("Begriff %1\r\nmit einer zweiten Zeile für die Erklärung").arg(i);
+}
+
+QString infoText(int i)
+{
+    QString text = QStringLiteral("Infopunkt %1:").arg(i);
+    for (int line = 0; line < 6; ++line)
+        text += QStringLiteral("\r\nHier steht ein längerer Absatz mit \"Anführungszeichen\", "
+                               "Kommas und Umlauten (äöüß), wie ihn Lehrkräfte schreiben.");
+    return text;
+}
+
+struct Fixture {
+    Fixture()
+    {
+        doc.Header.Titel = QStringLiteral("Großes Foto mit vielen Objekten");
+        doc.Header.Autor = QStringLiteral("Benchmark");
+        doc.Basisbild = photoLike(kBaseWidth, kBaseHeight, 1, false);
+        pictures.append(doc.Basisbild);
+        int pictureCount = 0;
+        for (int i = 0; i < kObjectCount; ++i) {
+            const double x = (i % 20) / 20.0;
+            const double y = (i / 20) / 10.0;
+            qint32 typ = lw::kTypAbfrageBeschriftung;
+            QString text = labelText(i);
+            switch (i % 10) {
+            case 2:
+            case 6:
+                typ = lw::kTypFixeBeschriftung;
+                break;
+            case 3:
+            case 7:
+                typ = lw::kTypInfopunkt;
+                text = infoText(i);
+                break;
+            case 8:
+                typ = lw::kTypLink;
+                text = QStringLiteral("https://example.org/seite/%1").arg(i);
+                break;
+            case 5:
+            case 9:
+                typ = lw::kTypFixesBild;
+                text.clear();
+                break;
+            default:
+                break;
+            }
+            const int index =
+                doc.AddObject(typ, 0, text, 12, x, y, x + 0.04, y + 0.03, i % 7 == 0 ? i : -1);
+            lw::ObjDataTyp& o = doc.Objektliste[index];
+            if (typ == lw::kTypFixesBild) {
+                // A few with a soft transparent edge, as cut-out pictures have.
+                const bool alpha = pictureCount % 4 == 0;
+                o.Bild = photoLike(kPictureWidth, kPictureHeight, quint32(100 + i), alpha);
+                o.BildKenn = QStringLiteral("Bild%1").arg(pictureCount);
+                pictures.append(o.Bild);
+                ++pictureCount;
+            }
+            if (typ == lw::kTypInfopunkt)
+                o.PktCap = QStringLiteral("Info");
+        }
+
+        readPath = dir.filePath(QStringLiteral("lesen.lwd"));
+        writePath = dir.filePath(QStringLiteral("schreiben.lwd"));
+        lw::SilentMessages messages;
+        ok = dir.isValid() && lw::WriteDocument(doc, readPath, messages);
+        fileBytes = QFileInfo(readPath).size();
+
+        for (const QImage& picture : std::as_const(pictures)) {
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, "png");
+            writer.setQuality(kPngQuality);
+            ok = ok && writer.write(picture);
+            pngBytes += png.size();
+            pngs.append(png);
+        }
+    }
+
+    lw::Document doc;
+    QList<QImage> pictures; // the base picture first, then the objects' in list order
+    QList<QByteArray> pngs; // the same pictures as Qt's PNG writer makes them
+    QTemporaryDir dir;
+    QString readPath;
+    QString writePath;
+    qint64 fileBytes = 0;
+    qint64 pngBytes = 0;
+    bool ok = false;
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+bool ready(benchmark::State& state)
+{
+    if (fixture().ok)
+        return true;
+    state.SkipWithError("could not prepare the document");
+    return false;
+}
+
+void setMegabytes(benchmark::State& state, qint64 bytes)
+{
+    state.counters["MB"] = double(bytes) / (1024.0 * 1024.0);
+}
+
+void BM_WriteDocument(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    Fixture& f = fixture();
+    lw::SilentMessages messages;
+    for (auto _ : state) {
+        if (!lw::WriteDocument(f.doc, f.writePath, messages)) {
+            state.SkipWithError("WriteDocument failed");
+            break;
+        }
+    }
+    setMegabytes(state, QFileInfo(f.writePath).size());
+}
+
+// The same bytes into memory: the writer without the safe file replacement.
+void BM_WriteDocumentToBuffer(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    Fixture& f = fixture();
+    qint64 size = 0;
+    for (auto _ : state) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!lw::WriteDocumentTo(f.doc, buffer)) {
+            state.SkipWithError("WriteDocumentTo failed");
+            break;
+        }
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    setMegabytes(state, size);
+}
+
+void BM_QtEncodePictures(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    Fixture& f = fixture();
+    qint64 size = 0;
+    for (auto _ : state) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        for (const QImage& picture : std::as_const(f.pictures)) {
+            QImageWriter writer(&buffer, "png");
+            writer.setQuality(kPngQuality);
+            if (!writer.write(picture))
+                state.SkipWithError("QImageWriter failed");
+        }
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    setMegabytes(state, size);
+}
+
+void BM_ReadDocument(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    Fixture& f = fixture();
+    lw::SilentMessages messages;
+    BenchHost host;
+    for (auto _ : state) {
+        lw::Document doc;
+        if (!lw::ReadDocument(doc, f.readPath, false, 0, messages, host)) {
+            state.SkipWithError("ReadDocument failed");
+            break;
+        }
+        benchmark::DoNotOptimize(doc.Basisbild.constBits());
+    }
+    setMegabytes(state, f.fileBytes);
+}
+
+void BM_QtDecodePictures(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        for (const QByteArray& png : std::as_const(f.pngs)) {
+            QBuffer buffer;
+            buffer.setData(png);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer, "png");
+            QImage image;
+            if (!reader.read(&image))
+                state.SkipWithError("QImageReader failed");
+            benchmark::DoNotOptimize(image.constBits());
+        }
+    }
+    setMegabytes(state, f.pngBytes);
+}
+
+BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMillisecond)->Iterations(kIterations)->UseRealTime();
+BENCHMARK(BM_WriteDocumentToBuffer)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations)
+    ->UseRealTime();
+BENCHMARK(BM_QtEncodePictures)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations)
+    ->UseRealTime();
+BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMillisecond)->Iterations(kIterations)->UseRealTime();
+BENCHMARK(BM_QtDecodePictures)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations)
+    ->UseRealTime();
+
+// The console table plus, at the end, ours against Qt alone: the median wall time of
+// each benchmark over its repetitions (--benchmark_repetitions=N).
+class SummaryReporter final : public benchmark::ConsoleReporter {
+public:
+    // Colour only on a terminal, so that a saved log stays readable.
+    SummaryReporter()
+        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular)
+    {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_wallMs[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+        }
+    }
+
+    void Finalize() override
+    {
+        std::ostream& out = GetOutputStream();
+        out << "\nOurs against Qt's PNG codec alone on the same pictures (median wall time):\n";
+        compare(out, "write (file)", "BM_WriteDocument", "BM_QtEncodePictures");
+        compare(out, "write (memory)", "BM_WriteDocumentToBuffer", "BM_QtEncodePictures");
+        compare(out, "read", "BM_ReadDocument", "BM_QtDecodePictures");
+    }
+
+private:
+    static double median(std::vector<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        const std::size_t n = values.size();
+        return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+    }
+
+    void compare(std::ostream& out, const char* what, const std::string& ours,
+                 const std::string& qt) const
+    {
+        const auto o = m_wallMs.find(ours);
+        const auto q = m_wallMs.find(qt);
+        if (o == m_wallMs.end() || q == m_wallMs.end())
+            return;
+        const double oursMs = median(o->second);
+        const double qtMs = median(q->second);
+        char line[160];
+        std::snprintf(line, sizeof line, "  %-15s %9.1f ms  vs %9.1f ms  overhead %+6.1f %%\n",
+                      what, oursMs, qtMs, 100.0 * (oursMs - qtMs) / qtMs);
+        out << line;
+    }
+
+    std::map<std::string, std::vector<double>> m_wallMs;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
