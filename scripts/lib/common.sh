@@ -8,10 +8,12 @@ BUILD_DIR="${LERNWERK_BUILD_DIR:-$ROOT/build}"
 BUILD_PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qtkeychain-qt6-dev libsecret-1-0
   fonts-liberation2 fonts-dejavu-core
 )
-# Extra packages for the tests: clang with libFuzzer for the reader fuzz run.
-TEST_PACKAGES=(clang libclang-rt-14-dev)
+# Extra packages for the tests: clang with libFuzzer for the reader fuzz run; a session
+# bus and a keyring for the secret tests.
+TEST_PACKAGES=(clang libclang-rt-14-dev dbus-daemon gnome-keyring)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

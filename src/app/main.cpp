@@ -1,18 +1,66 @@
+#include "mainwindow/displaycheck.h"
+#include "mainwindow/programfolders.h"
 #include "mainwindow/ui/tform1.h"
+#include "platform/keychainsecretstore.h"
+#include "platform/qsettingsstore.h"
+#include "platform/ui/qtmessages.h"
 
+#include <cstdio>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// LERNWERK_STARTUP_LOG=1 prints how long each start-up step took.
+class StartupLog {
+public:
+    StartupLog()
+        : m_on(qEnvironmentVariableIntValue("LERNWERK_STARTUP_LOG") != 0)
+    {
+        m_timer.start();
+    }
+    void mark(const char* step) const
+    {
+        if (m_on)
+            std::fprintf(stderr, "lernwerk start: %7.1f ms  %s\n", m_timer.nsecsElapsed() / 1e6,
+                         step);
+    }
+
+private:
+    bool m_on;
+    QElapsedTimer m_timer;
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    StartupLog log;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lernwerk"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lernwerk"));
+    QApplication::setOrganizationName(QStringLiteral("Lernwerk"));
     QApplication::setApplicationVersion(QStringLiteral(LERNWERK_VERSION));
+    log.mark("application");
 
-    lw::TForm1 window;
-    const QStringList args = QApplication::arguments();
+    lw::QtMessages boxes;
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        const QSize size = screen->size();
+        if (!lw::CheckDisplay(size.width(), size.height(), screen->depth(), boxes))
+            return 0;
+    }
+
+    lw::QSettingsStore store;
+    lw::KeychainSecretStore secrets;
+    lw::TForm1 window(store, secrets, lw::LocateProgramFolders());
+    log.mark("window created");
     window.show();
-    if (args.size() > 1)
-        window.OpenDocument(args.at(1));
+    log.mark("window shown");
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    window.Activate(arguments);
+    log.mark("activated");
+    QTimer::singleShot(0, &window, [&log] { log.mark("idle"); });
     return app.exec();
 }

@@ -11,8 +11,7 @@ bool CheckDisplay(int width, int height, int depth, Messages& messages)
     if (width >= 960 && height >= 720 && depth >= 15)
         return true;
     return messages.ask(texts::GrafikmodusWarnung(width, height, depth),
-                        Messages::Buttons::YesNo)
-           == Messages::Answer::Yes;
+                        Messages::Buttons::YesNo) == Messages::Answer::Yes;
 }
 
 } // namespace lw

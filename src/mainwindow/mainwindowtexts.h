@@ -16,8 +16,8 @@ inline const QString kAktuellesSpeichern = QStringLiteral("Aktuelles Dokument sp
 
 inline QString AenderungenSpeichern(const QString& path)
 {
-    return QStringLiteral("Änderungen im aktuellen Dokument unter \"") + path
-           + QStringLiteral("\" speichern?");
+    return QStringLiteral("Änderungen im aktuellen Dokument unter \"") + path +
+           QStringLiteral("\" speichern?");
 }
 
 inline const QString kGrafikmodusAnfang = QStringLiteral(
@@ -28,11 +28,11 @@ inline const QString kGrafikmodusAnfang = QStringLiteral(
 
 inline QString GrafikmodusWarnung(int width, int height, int depth)
 {
-    return kGrafikmodusAnfang + QString::number(width) + QStringLiteral(" x ")
-           + QString::number(height) + QStringLiteral(" Pixel") + QStringLiteral("\r\n")
-           + QStringLiteral("- Farbtiefe: ") + QString::number(depth) + QStringLiteral(" Bit")
-           + QStringLiteral("\r\n") + QStringLiteral("\r\n")
-           + QStringLiteral("Programm trotzdem starten?");
+    return kGrafikmodusAnfang + QString::number(width) + QStringLiteral(" x ") +
+           QString::number(height) + QStringLiteral(" Pixel") + QStringLiteral("\r\n") +
+           QStringLiteral("- Farbtiefe: ") + QString::number(depth) + QStringLiteral(" Bit") +
+           QStringLiteral("\r\n") + QStringLiteral("\r\n") +
+           QStringLiteral("Programm trotzdem starten?");
 }
 
 inline const QString kStartPanelText = QStringLiteral(
@@ -43,9 +43,9 @@ inline const QString kStartPanelText = QStringLiteral(
 
 inline QString BrowserFehlt(const QString& target)
 {
-    return QStringLiteral("Die Datei \"") + target
-           + QStringLiteral("\" kann nicht geöffnet werden. Sie benötigen einen Webbrowser "
-                            "(z.B. Internet Explorer) um dieses Dokument anzusehen.");
+    return QStringLiteral("Die Datei \"") + target +
+           QStringLiteral("\" kann nicht geöffnet werden. Sie benötigen einen Webbrowser "
+                          "(z.B. Internet Explorer) um dieses Dokument anzusehen.");
 }
 
 inline const QString kPaketNochNicht = QStringLiteral(
@@ -55,8 +55,8 @@ inline const QString kPaketNochNicht = QStringLiteral(
 inline const QString kDialogOeffnen = QStringLiteral("Dokument öffnen");
 inline const QString kDialogSpeichernUnter = QStringLiteral("Dokument speichern unter");
 // The file filter of both document dialogs, in the dialogs' own notation.
-inline const QString kDokumentFilter = QStringLiteral(
-    "Lernwerk-Dokument (*.lwd);;VQN-Dokument (*.vqn);;Alle Dateien (*)");
+inline const QString kDokumentFilter =
+    QStringLiteral("Lernwerk-Dokument (*.lwd);;VQN-Dokument (*.vqn);;Alle Dateien (*)");
 
 inline const QString kOhneTitel = QStringLiteral("(ohne Titel)");
 

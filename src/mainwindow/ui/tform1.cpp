@@ -1,36 +1,399 @@
 #include "tform1.h"
 
-#include "document/documentreader.h"
+#include "mainwindow/mainwindowtexts.h"
+#include "pagepreview.h"
 
-#include <QFileInfo>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace lw {
 
-TForm1::TForm1(QWidget* parent)
+namespace {
+
+constexpr int kToolBarWidth = 118;
+
+QString textsOnScreen(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+// Lets tests swap the message boxes for a recorder after the state was built.
+class TForm1::ForwardingMessages final : public Messages {
+public:
+    explicit ForwardingMessages(Messages* target)
+        : target(target)
+    {}
+    void error(const QString& text) override { target->error(text); }
+    void warning(const QString& text) override { target->warning(text); }
+    void information(const QString& text) override { target->information(text); }
+    Answer ask(const QString& text, Buttons buttons) override { return target->ask(text, buttons); }
+    Messages* target;
+};
+
+TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folders, QWidget* parent)
     : QMainWindow(parent)
-    , m_messages(this)
+    , m_messages(std::make_unique<ForwardingMessages>(&m_boxes))
+    , m_boxes(this)
+    , m_state(std::make_unique<MainState>(*m_messages, store, secrets, std::move(folders)))
 {
-    resize(1024, 720);
-    UpdateCaption();
+    setObjectName(QStringLiteral("Form1"));
+    m_boxes.setTitle(m_state->ApplicationTitle());
+    resize(1076, 780);
+    m_state->askSavePath = [this] { return askSavePath(); };
+    m_state->documentShown = [this] {
+        ShowTitle();
+        UpdateModeDisplay();
+    };
+    buildMenus();
+    buildPanels();
+    EnterLearningView();
+    ShowTitle();
 }
 
-bool TForm1::OpenDocument(const QString& path)
+TForm1::~TForm1() = default;
+
+void TForm1::setMessages(Messages* messages)
 {
-    const bool ok = ReadDocument(m_document, path, true, 0, m_messages, *this);
-    UpdateCaption();
-    return ok;
+    m_messages->target = messages ? messages : &m_boxes;
 }
 
-void TForm1::takeFolder(const QString& filePath)
+QAction* TForm1::action(const QString& objectName) const
 {
-    m_folder = QFileInfo(filePath).absolutePath();
+    return findChild<QAction*>(objectName);
 }
 
-void TForm1::UpdateCaption()
+void TForm1::buildMenus()
 {
-    const QString title = m_document.Header.Titel;
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Lernwerk")
-                                   : QStringLiteral("Lernwerk - ") + title);
+    auto add = [this](QMenu* menu, const char* name, const QString& text, const QKeySequence& keys,
+                      void (TForm1::*slot)()) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!keys.isEmpty())
+            a->setShortcut(keys);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+
+    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    QAction* oeffnen = add(datei, "Oeffnen1", QStringLiteral("Ö&ffnen..."),
+                           QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Oeffnen1Click);
+    add(datei, "Speichern1", QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
+        &TForm1::Speichern1Click);
+    add(datei, "SpeichernUnter1", QStringLiteral("Speichern &unter..."),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::SpeichernUnter1Click);
+    QAction* schliessen = add(datei, "Schliessen1", QStringLiteral("Sch&ließen"),
+                              QKeySequence(Qt::CTRL | Qt::Key_F4), &TForm1::Schliessen1Click);
+    datei->addSeparator();
+    add(datei, "Druckereinrichtung1", QStringLiteral("D&ruckereinrichtung..."), {},
+        &TForm1::Druckereinrichtung1Click);
+    datei->addSeparator();
+    add(datei, "Beenden1", QStringLiteral("&Beenden"), {}, &TForm1::Beenden1Click);
+    m_learningViewOnly = {oeffnen, schliessen};
+
+    QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    add(ansicht, "Vollbild1", QStringLiteral("&Vollbild"), QKeySequence(Qt::CTRL | Qt::Key_L),
+        &TForm1::Vollbild1Click);
+    add(ansicht, "Fenster1", QStringLiteral("&Fenster"), QKeySequence(Qt::CTRL | Qt::Key_F),
+        &TForm1::Fenster1Click);
+    add(ansicht, "Minimieren1", QStringLiteral("&Minimieren"), QKeySequence(Qt::CTRL | Qt::Key_N),
+        &TForm1::Minimieren1Click);
+    ansicht->addSeparator();
+    m_collapseAction =
+        add(ansicht, "WerkzeugleisteKlappen1", QStringLiteral("Werkzeugleiste zu&klappen"),
+            QKeySequence(Qt::ALT | Qt::Key_W), &TForm1::WerkzeugleisteKlappenClick);
+    m_sideGroup = new QActionGroup(this);
+    QAction* links = ansicht->addAction(QStringLiteral("&Links"));
+    QAction* rechts = ansicht->addAction(QStringLiteral("&Rechts"));
+    links->setObjectName(QStringLiteral("WerkzeugLinks1"));
+    rechts->setObjectName(QStringLiteral("WerkzeugRechts1"));
+    for (QAction* a : {links, rechts}) {
+        a->setCheckable(true);
+        m_sideGroup->addAction(a);
+    }
+    connect(links, &QAction::triggered, this, [this] { WerkzeugSeiteClick(true); });
+    connect(rechts, &QAction::triggered, this, [this] { WerkzeugSeiteClick(false); });
+
+    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    add(hilfe, "Inhalt1", QStringLiteral("&Inhalt"), QKeySequence(Qt::Key_F1),
+        &TForm1::Inhalt1Click);
+
+    // Window-wide: puts a window that got lost off screen back in reach.
+    auto* home = new QAction(this);
+    home->setObjectName(QStringLiteral("FensterZuruecksetzen"));
+    home->setShortcut(QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_G));
+    home->setShortcutContext(Qt::WindowShortcut);
+    connect(home, &QAction::triggered, this, [this] {
+        move(0, 0);
+        resize(1076, 780);
+    });
+    addAction(home);
+}
+
+void TForm1::buildPanels()
+{
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    m_viewArea = new QWidget(central);
+    auto* column = new QVBoxLayout(m_viewArea);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_titlePanel = new QWidget(m_viewArea);
+    m_titlePanel->setObjectName(QStringLiteral("TitelPan"));
+    auto* titleRow = new QHBoxLayout(m_titlePanel);
+    titleRow->setContentsMargins(8, 4, 8, 4);
+    m_titleLabel = new QLabel(m_titlePanel);
+    m_titleLabel->setObjectName(QStringLiteral("TitelLab"));
+    QFont titleFont = m_titleLabel->font();
+    titleFont.setPointSize(titleFont.pointSize() + 3);
+    titleFont.setBold(true);
+    m_titleLabel->setFont(titleFont);
+    m_titleLabel->setCursor(Qt::PointingHandCursor);
+    m_titleLabel->installEventFilter(this);
+    titleRow->addWidget(m_titleLabel);
+    column->addWidget(m_titlePanel);
+
+    m_exerciseStatusPanel = new QWidget(m_viewArea);
+    m_exerciseStatusPanel->setObjectName(QStringLiteral("UebStatusPan"));
+    m_exerciseStatusPanel->hide();
+    column->addWidget(m_exerciseStatusPanel);
+
+    auto* page = new PagePreview(m_state->document(), m_viewArea);
+    page->setObjectName(QStringLiteral("Seite"));
+    column->addWidget(page, 1);
+
+    m_startPanel = new QLabel(textsOnScreen(texts::kStartPanelText), page);
+    m_startPanel->setObjectName(QStringLiteral("StartPan"));
+    static_cast<QLabel*>(m_startPanel)->setAlignment(Qt::AlignCenter);
+    QPalette pal = m_startPanel->palette();
+    pal.setColor(QPalette::WindowText, QColor(0x6F, 0x6F, 0x6A));
+    pal.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xF8));
+    m_startPanel->setPalette(pal);
+    m_startPanel->setAutoFillBackground(true);
+    QFont startFont = m_startPanel->font();
+    startFont.setPointSize(startFont.pointSize() + 2);
+    m_startPanel->setFont(startFont);
+    page->setOverlay(m_startPanel);
+
+    m_toolBar = new QWidget(central);
+    m_toolBar->setObjectName(QStringLiteral("WerkzeugPan"));
+    m_toolBar->setAutoFillBackground(true);
+    auto* tools = new QVBoxLayout(m_toolBar);
+    tools->setContentsMargins(4, 4, 4, 4);
+    m_collapseButton = new QToolButton(central);
+    m_collapseButton->setObjectName(QStringLiteral("KlappBtn"));
+    m_collapseButton->setAutoRaise(true);
+    m_collapseButton->setFixedWidth(16);
+    m_collapseButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    connect(m_collapseButton, &QToolButton::clicked, this, &TForm1::WerkzeugleisteKlappenClick);
+    tools->addStretch(1);
+
+    row->addWidget(m_viewArea, 1);
+    row->addWidget(m_collapseButton);
+    row->addWidget(m_toolBar);
+    setCentralWidget(central);
+}
+
+void TForm1::layoutToolBar()
+{
+    auto* row = static_cast<QHBoxLayout*>(centralWidget()->layout());
+    const bool left = toolBarLeft();
+    row->removeWidget(m_viewArea);
+    row->removeWidget(m_collapseButton);
+    row->removeWidget(m_toolBar);
+    if (left) {
+        row->addWidget(m_toolBar);
+        row->addWidget(m_collapseButton);
+        row->addWidget(m_viewArea, 1);
+    } else {
+        row->addWidget(m_viewArea, 1);
+        row->addWidget(m_collapseButton);
+        row->addWidget(m_toolBar);
+    }
+    m_toolBar->setFixedWidth(m_toolBarCollapsed ? 0 : kToolBarWidth);
+    m_toolBar->setVisible(!m_toolBarCollapsed);
+    // The arrow points the way the bar will move.
+    const bool pointsRight = left ? m_toolBarCollapsed : !m_toolBarCollapsed;
+    m_collapseButton->setText(pointsRight ? QStringLiteral(">") : QStringLiteral("<"));
+    m_collapseButton->setToolTip(m_toolBarCollapsed ? QStringLiteral("Werkzeugleiste aufklappen")
+                                                    : QStringLiteral("Werkzeugleiste zuklappen"));
+    m_collapseAction->setText(m_toolBarCollapsed ? QStringLiteral("Werkzeugleiste auf&klappen")
+                                                 : QStringLiteral("Werkzeugleiste zu&klappen"));
+    action(QStringLiteral("WerkzeugLinks1"))->setChecked(left);
+    action(QStringLiteral("WerkzeugRechts1"))->setChecked(!left);
+}
+
+void TForm1::Activate(const QStringList& arguments)
+{
+    if (m_activated)
+        return;
+    m_activated = true;
+    m_state->ReadAllSettings();
+    UpdateModeDisplay();
+    layoutToolBar();
+    m_state->ApplyCommandLine(arguments.value(0), QDir::currentPath());
+    ShowTitle();
+    UpdateModeDisplay();
+}
+
+void TForm1::UpdateModeDisplay()
+{
+    const ViewMode mode = m_state->viewMode();
+    const bool learning = mode == ViewMode::Lernansicht;
+    m_titlePanel->setVisible(learning);
+    m_exerciseStatusPanel->setVisible(mode == ViewMode::Uebung &&
+                                      m_state->settings().UebStatusInfo);
+    for (QAction* a : std::as_const(m_learningViewOnly))
+        a->setEnabled(learning);
+    m_startPanel->setVisible(!m_state->document().IsPresent());
+    if (QWidget* page = findChild<QWidget*>(QStringLiteral("Seite")))
+        page->update();
+}
+
+void TForm1::EnterLearningView()
+{
+    m_state->setViewMode(ViewMode::Lernansicht);
+    m_exerciseStatusPanel->hide();
+    layoutToolBar();
+    UpdateModeDisplay();
+}
+
+void TForm1::ShowTitle()
+{
+    setWindowTitle(m_state->WindowCaption());
+    m_titleLabel->setText(m_state->TitleLabel());
+    m_titleLabel->setToolTip(m_state->titleVisible ? QStringLiteral("Titel verbergen")
+                                                   : QStringLiteral("Titel anzeigen"));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_titleLabel && event->type() == QEvent::MouseButtonRelease) {
+        m_state->titleVisible = !m_state->titleVisible;
+        ShowTitle();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QString TForm1::askSavePath()
+{
+    QFileDialog dialog(this, texts::kDialogSpeichernUnter, m_state->SaveDialogFolder(),
+                       texts::kDokumentFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("lwd"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void TForm1::Oeffnen1Click()
+{
+    if (m_state->viewMode() != ViewMode::Lernansicht || !m_state->ConfirmLeaveDocument())
+        return;
+    QFileDialog dialog(this, texts::kDialogOeffnen, m_state->OpenDialogFolder(),
+                       texts::kDokumentFilter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("lwd"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    m_state->OpenDocument(dialog.selectedFiles().constFirst());
+}
+
+void TForm1::Speichern1Click()
+{
+    m_state->Save();
+    ShowTitle();
+}
+
+void TForm1::SpeichernUnter1Click()
+{
+    const QString path = askSavePath();
+    if (!path.isEmpty())
+        m_state->SaveAs(path);
+    ShowTitle();
+}
+
+void TForm1::Schliessen1Click()
+{
+    if (m_state->viewMode() != ViewMode::Lernansicht || !m_state->ConfirmLeaveDocument())
+        return;
+    m_state->CloseDocument();
+}
+
+void TForm1::Beenden1Click()
+{
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (m_state->RequestClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm1::Inhalt1Click()
+{
+    const QString target =
+        QStringLiteral("file://") + m_state->folders().Hilfe + QStringLiteral("index.html");
+    if (!m_shell.open(target))
+        m_messages->error(texts::BrowserFehlt(target));
+}
+
+void TForm1::Druckereinrichtung1Click()
+{
+    static QPrinter printer;
+    QPageSetupDialog dialog(&printer, this);
+    dialog.exec();
+}
+
+void TForm1::Vollbild1Click()
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    showMaximized();
+    layoutToolBar();
+}
+
+void TForm1::Fenster1Click()
+{
+    setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
+    showMaximized();
+    layoutToolBar();
+}
+
+void TForm1::Minimieren1Click()
+{
+    showMinimized();
+}
+
+void TForm1::WerkzeugleisteKlappenClick()
+{
+    m_toolBarCollapsed = !m_toolBarCollapsed;
+    layoutToolBar();
+}
+
+void TForm1::WerkzeugSeiteClick(bool links)
+{
+    m_state->settings().WerkzeugPos = links ? 1 : 0;
+    layoutToolBar();
 }
 
 } // namespace lw

@@ -10,6 +10,8 @@ namespace lw {
 class QtMessages final : public Messages {
 public:
     explicit QtMessages(QWidget* parent = nullptr);
+    // The caption of every box; the application name until set.
+    void setTitle(const QString& title) { m_title = title; }
     void error(const QString& text) override;
     void warning(const QString& text) override;
     void information(const QString& text) override;
@@ -17,6 +19,7 @@ public:
 
 private:
     QWidget* m_parent;
+    QString m_title;
 };
 
 } // namespace lw

@@ -1,0 +1,231 @@
+#include "mainstate.h"
+
+#include "centralsettings.h"
+#include "document/documentreader.h"
+#include "document/documentwriter.h"
+#include "mainwindowtexts.h"
+#include "platform/messages.h"
+#include "platform/secretstore.h"
+#include "platform/settingsstore.h"
+#include "programsettings.h"
+#include "startpicture.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace lw {
+
+namespace {
+
+QString withSeparator(QString folder)
+{
+    if (!folder.isEmpty() && !folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+
+} // namespace
+
+MainState::MainState(Messages& messages, SettingsStore& store, SecretStore& secretStore,
+                     ProgramFolders folders)
+    : m_messages(messages)
+    , m_store(store)
+    , m_secretStore(secretStore)
+    , m_folders(std::move(folders))
+    , m_settings(DefaultSettings(m_folders))
+{
+    m_document.NewDocument(seitRatioVorgabe());
+    m_document.Basisbild = StartPicture();
+    m_currentFolder = m_folders.Programm;
+}
+
+void MainState::ReadAllSettings()
+{
+    ProgramSettings& s = m_settings;
+    ReadSettings(m_store, s);
+    // The settings record is the working copy of the two exchange secrets; the keyring
+    // only keeps them. A plain value left in the store from earlier wins once.
+    const auto plain = [](bool found, const QString& value) {
+        return found ? std::optional<QString>(value) : std::nullopt;
+    };
+    m_secrets.load(m_secretStore, plain(s.PlainZugangscodeFound, s.TBZugangscode),
+                   plain(s.PlainKennwortFound, s.TBKennwort));
+    s.TBZugangscode = m_secrets.zugangscode();
+    s.TBKennwort = m_secrets.kennwort();
+    // An enabled central section wins over both.
+    ReadCentralSettings(m_folders.ConfigIni, s);
+    m_document.Schriftart = s.Schriftart;
+}
+
+bool MainState::WriteAllSettings()
+{
+    m_secrets.setZugangscode(m_settings.TBZugangscode);
+    m_secrets.setKennwort(m_settings.TBKennwort);
+    m_secrets.save(m_secretStore, m_messages);
+    return WriteSettings(m_store, m_settings);
+}
+
+void MainState::ApplyCommandLine(const QString& argument, const QString& workingFolder)
+{
+    if (argument.isEmpty()) {
+        const QString start =
+            m_settings.Themenordner.isEmpty() ? m_folders.Programm : m_settings.Themenordner;
+        setCurrentFolder(withSeparator(start));
+        return;
+    }
+    const QFileInfo info(QDir(workingFolder), argument);
+    const QString path = QDir::cleanPath(info.absoluteFilePath());
+    if (info.isDir()) {
+        setCurrentFolder(withSeparator(path));
+        return;
+    }
+    setCurrentFolder(withSeparator(QFileInfo(path).absolutePath()));
+    if (info.suffix().compare(QStringLiteral("lwusp"), Qt::CaseInsensitive) == 0) {
+        m_messages.information(texts::kPaketNochNicht);
+        return;
+    }
+    if (OpenDocument(path))
+        m_startPage = path;
+}
+
+bool MainState::confirmAbortRun()
+{
+    const bool puzzle = m_viewMode == ViewMode::Schiebepuzzle;
+    if (!puzzle && !(m_viewMode == ViewMode::Uebung && exerciseUnfinished))
+        return true;
+    if (m_messages.ask(puzzle ? texts::kPuzzleAbbrechen : texts::kUebungAbbrechen,
+                       Messages::Buttons::YesNo) != Messages::Answer::Yes)
+        return false;
+    exerciseUnfinished = false;
+    m_viewMode = ViewMode::Lernansicht;
+    return true;
+}
+
+bool MainState::confirmChanges()
+{
+    if (!m_document.Header.Geaendert)
+        return true;
+    const QString& path = m_document.Header.Dateiname;
+    const QString question =
+        path.isEmpty() ? texts::kAktuellesSpeichern : texts::AenderungenSpeichern(path);
+    switch (m_messages.ask(question, Messages::Buttons::YesNoCancel)) {
+    case Messages::Answer::Yes:
+        // Only a document that really was saved may be given up.
+        return Save();
+    case Messages::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MainState::ConfirmLeaveDocument()
+{
+    return confirmAbortRun() && confirmChanges();
+}
+
+bool MainState::OpenDocument(const QString& path)
+{
+    const bool ok = ReadDocument(m_document, path, true, 0, m_messages, *this);
+    notifyShown();
+    return ok;
+}
+
+bool MainState::Save()
+{
+    if (m_document.Header.Dateiname.isEmpty()) {
+        const QString path = askSavePath ? askSavePath() : QString();
+        return !path.isEmpty() && SaveAs(path);
+    }
+    return SaveAs(m_document.Header.Dateiname);
+}
+
+bool MainState::SaveAs(const QString& path)
+{
+    const bool ok = WriteDocument(m_document, path, m_messages);
+    notifyShown();
+    return ok;
+}
+
+void MainState::CloseDocument()
+{
+    rememberPreviousDocument(m_document.Header.Dateiname);
+    m_document.NewDocument(seitRatioVorgabe());
+    m_document.ClearObjects();
+    m_document.Basisbild = StartPicture();
+    m_document.Schriftart = m_settings.Schriftart;
+    if (folderChanged)
+        folderChanged(m_currentFolder);
+    notifyShown();
+}
+
+bool MainState::RequestClose()
+{
+    if (!confirmAbortRun() || !confirmChanges())
+        return false;
+    WriteAllSettings();
+    return true;
+}
+
+QString MainState::ApplicationTitle() const
+{
+    return texts::kProduktTitel + QStringLiteral(" - ") + texts::kUntertitel;
+}
+
+QString MainState::WindowCaption() const
+{
+    const QString& path = m_document.Header.Dateiname;
+    if (path.isEmpty())
+        return ApplicationTitle();
+    return ApplicationTitle() + QStringLiteral(" - ") + QFileInfo(path).fileName();
+}
+
+QString MainState::TitleLabel() const
+{
+    if (!titleVisible)
+        return QStringLiteral(" ?");
+    const QString titel = m_document.Header.Titel.trimmed();
+    return QStringLiteral(" ") + (titel.isEmpty() ? texts::kOhneTitel : titel);
+}
+
+QString MainState::SaveDialogFolder() const
+{
+    const QString& path = m_document.Header.Dateiname;
+    return path.isEmpty() ? m_currentFolder : withSeparator(QFileInfo(path).absolutePath());
+}
+
+SeitRatioVorgabe MainState::seitRatioVorgabe() const
+{
+    return {m_settings.DokSeitRatioArt, m_settings.DokSeitRatioBreite,
+            m_settings.DokSeitRatioHoehe};
+}
+
+QString MainState::currentFontName() const
+{
+    return m_settings.Schriftart;
+}
+
+void MainState::takeFolder(const QString& filePath)
+{
+    setCurrentFolder(withSeparator(QFileInfo(filePath).absolutePath()));
+}
+
+QImage MainState::startPicture() const
+{
+    return StartPicture();
+}
+
+void MainState::setCurrentFolder(const QString& folder)
+{
+    m_currentFolder = folder;
+    if (folderChanged)
+        folderChanged(folder);
+}
+
+void MainState::notifyShown()
+{
+    if (documentShown)
+        documentShown();
+}
+
+} // namespace lw

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "document/document.h"
+#include "document/documenthost.h"
+#include "exchangesecrets.h"
+#include "programfolders.h"
+#include "programsettings.h"
+
+#include <functional>
+#include <QString>
+#include <QStringList>
+
+namespace lw {
+
+class Messages;
+class SecretStore;
+class SettingsStore;
+
+// View modes of the main window.
+enum class ViewMode { Lernansicht = 2, Uebung = 3, Schiebepuzzle = 4 };
+
+// Everything the main window owns for the whole run: the Document, the settings, the
+// current folder and the view mode, with the file commands and the shutdown sequence.
+// The window holds one of these and only shows what it says.
+class MainState : public DocumentHost {
+public:
+    MainState(Messages& messages, SettingsStore& store, SecretStore& secretStore,
+              ProgramFolders folders);
+
+    Document& document() { return m_document; }
+    const Document& document() const { return m_document; }
+    ProgramSettings& settings() { return m_settings; }
+    const ProgramFolders& folders() const { return m_folders; }
+    ExchangeSecrets& secrets() { return m_secrets; }
+
+    ViewMode viewMode() const { return m_viewMode; }
+    void setViewMode(ViewMode mode) { m_viewMode = mode; }
+    // Set by the exercise engine while a run has not ended.
+    bool exerciseUnfinished = false;
+
+    QString currentFolder() const { return m_currentFolder; }
+    QString startPage() const { return m_startPage; }
+    bool titleVisible = true;
+
+    // First activation: the per-user store, then the central file, then the secrets.
+    void ReadAllSettings();
+    // Shutdown's last step: every setting back to the per-user store.
+    bool WriteAllSettings();
+    // The command line's first argument (empty when none).
+    void ApplyCommandLine(const QString& argument, const QString& workingFolder);
+
+    // The running-exercise question, then the change question; false when the user
+    // keeps what is open. Guards every command that replaces the Document.
+    bool ConfirmLeaveDocument();
+    bool OpenDocument(const QString& path);
+    // Writes to the Document's path, or asks for one; false when nothing was written.
+    bool Save();
+    bool SaveAs(const QString& path);
+    void CloseDocument();
+    // The shutdown questions in their order; true when the program may end.
+    bool RequestClose();
+
+    QString ApplicationTitle() const;
+    QString WindowCaption() const;
+    QString TitleLabel() const;
+    // The folder the open and save dialogs start in.
+    QString OpenDialogFolder() const { return m_currentFolder; }
+    QString SaveDialogFolder() const;
+
+    // The window supplies these; tests script them.
+    std::function<QString()> askSavePath; // empty result: cancelled
+    std::function<void()> documentShown;  // caption, start panel and view need a refresh
+    std::function<void(const QString& folder)> folderChanged; // the topic menu is rebuilt
+
+    // DocumentHost
+    SeitRatioVorgabe seitRatioVorgabe() const override;
+    QString currentFontName() const override;
+    void takeFolder(const QString& filePath) override;
+    QImage startPicture() const override;
+
+private:
+    bool confirmAbortRun();
+    bool confirmChanges();
+    void setCurrentFolder(const QString& folder);
+    void notifyShown();
+
+    Messages& m_messages;
+    SettingsStore& m_store;
+    SecretStore& m_secretStore;
+    ProgramFolders m_folders;
+    ProgramSettings m_settings;
+    ExchangeSecrets m_secrets;
+    Document m_document;
+    ViewMode m_viewMode = ViewMode::Lernansicht;
+    QString m_currentFolder;
+    QString m_startPage;
+};
+
+} // namespace lw

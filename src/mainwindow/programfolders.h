@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <QString>
+
+namespace lw {
+
+// The folders the program works with. Every folder is held with a trailing path
+// separator so that a file name can simply be appended.
+struct ProgramFolders {
+    QString Programm; // the folder of the program file
+    QString Sound;
+    QString Hilfe;
+    QString Chronik;
+    QString Tauschboerse;
+    QString BilderGalerie;
+    QString Protokolle;
+    QString Bestenlisten;
+    QString Kom;
+    QString ConfigIni; // the central settings file, a file in the program folder
+
+    bool operator==(const ProgramFolders&) const = default;
+};
+
+// Whether the program may create and write files in a folder.
+using FolderWritable = std::function<bool(const QString& folder)>;
+
+// The folders below programFolder. A folder the program writes to (chronicle,
+// exchange downloads, gallery, protocols, high scores, network communication) that is
+// not writable there - an installation the user may not change - moves to the same
+// subfolder of dataFolder. Sounds, help and the central file are only read and stay.
+// Nothing is created here; writers create their folder when they first need it.
+ProgramFolders LocateProgramFolders(const QString& programFolder, const QString& dataFolder,
+                                    const FolderWritable& writable);
+
+// The folders of the running program: the folder of the executable and the user's
+// application data folder, checked with IsFolderWritable.
+ProgramFolders LocateProgramFolders();
+
+// A folder is writable when it exists and may be written, or, when it does not exist
+// yet, when its nearest existing parent may be written (so it can be created).
+bool IsFolderWritable(const QString& folder);
+
+// path with a trailing separator: "\" for a path that uses only backslashes, "/"
+// otherwise. An empty path stays empty, and one that already ends in "/" or "\" is left
+// as it is.
+QString WithTrailingSeparator(const QString& path);
+
+} // namespace lw
