@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -245,6 +246,8 @@ void TForm1::Activate(const QStringList& arguments)
         return;
     m_activated = true;
     m_state->ReadAllSettings();
+    if (const QScreen* screen = this->screen())
+        m_state->settings().LogPixels = qRound(screen->logicalDotsPerInch());
     UpdateModeDisplay();
     layoutToolBar();
     m_state->ApplyCommandLine(arguments.value(0), QDir::currentPath());
@@ -354,7 +357,7 @@ void TForm1::Inhalt1Click()
 {
     const QString target =
         QStringLiteral("file://") + m_state->folders().Hilfe + QStringLiteral("index.html");
-    if (!m_shell.open(target))
+    if (!m_activeShell->open(target))
         m_messages->error(texts::BrowserFehlt(target));
 }
 

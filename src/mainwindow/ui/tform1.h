@@ -36,8 +36,10 @@ public:
     void EnterLearningView();
     void ShowTitle();
 
-    // Tests put their own message adapter in place of the message boxes.
+    // Tests put their own message adapter in place of the message boxes, and their own
+    // shell in place of the desktop's.
     void setMessages(Messages* messages);
+    void setShell(Shell* shell) { m_activeShell = shell ? shell : &m_shell; }
 
     // Menu commands, public so that tests can drive them as the menu does.
     void Oeffnen1Click();
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<ForwardingMessages> m_messages;
     QtMessages m_boxes;
     DesktopShell m_shell;
+    Shell* m_activeShell = &m_shell;
     std::unique_ptr<MainState> m_state;
     bool m_activated = false;
     bool m_toolBarCollapsed = false;
