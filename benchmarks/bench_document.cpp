@@ -6,6 +6,7 @@
 // The machine's noise is of the order of the difference; for numbers worth quoting run
 //   bench_document --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 
+#include "benchsupport.h"
 #include "document/document.h"
 #include "document/documenthost.h"
 #include "document/documentreader.h"
@@ -42,16 +43,6 @@ constexpr int kPngQuality = 50;
 constexpr int kIterations = 5;
 
 class BenchHost final : public lw::DocumentHost {};
-
-quint32 mix(quint32 x)
-{
-    x ^= x >> 16;
-    x *= 0x7FEB352Du;
-    x ^= x >> 15;
-    x *= 0x846CA68Bu;
-    x ^= x >> 16;
-    return x;
-}
 
 int clampByte(double v)
 {

@@ -98,6 +98,8 @@ bool MainState::confirmAbortRun()
         return false;
     exerciseUnfinished = false;
     m_viewMode = ViewMode::Lernansicht;
+    if (runAborted)
+        runAborted();
     return true;
 }
 
@@ -213,6 +215,17 @@ void MainState::takeFolder(const QString& filePath)
 QImage MainState::startPicture() const
 {
     return StartPicture();
+}
+
+void MainState::resetDrawingTool()
+{
+    m_view.tool = kWerkzeugZeiger;
+}
+
+void MainState::resetZoom()
+{
+    m_view.zoomStep = 0;
+    m_composer.ResetWindow();
 }
 
 void MainState::setCurrentFolder(const QString& folder)

@@ -3,8 +3,10 @@
 #include "document/document.h"
 #include "document/documenthost.h"
 #include "exchangesecrets.h"
+#include "pagecomposer.h"
 #include "programfolders.h"
 #include "programsettings.h"
+#include "viewstate.h"
 
 #include <functional>
 #include <QString>
@@ -32,6 +34,10 @@ public:
     ProgramSettings& settings() { return m_settings; }
     const ProgramFolders& folders() const { return m_folders; }
     ExchangeSecrets& secrets() { return m_secrets; }
+
+    // The learning view: what it shows and the composed page.
+    ViewState& view() { return m_view; }
+    PageComposer& composer() { return m_composer; }
 
     ViewMode viewMode() const { return m_viewMode; }
     void setViewMode(ViewMode mode) { m_viewMode = mode; }
@@ -71,12 +77,15 @@ public:
     std::function<QString()> askSavePath; // empty result: cancelled
     std::function<void()> documentShown;  // caption, start panel and view need a refresh
     std::function<void(const QString& folder)> folderChanged; // the topic menu is rebuilt
+    std::function<void()> runAborted;                         // the learning view comes back
 
     // DocumentHost
     SeitRatioVorgabe seitRatioVorgabe() const override;
     QString currentFontName() const override;
     void takeFolder(const QString& filePath) override;
     QImage startPicture() const override;
+    void resetDrawingTool() override;
+    void resetZoom() override;
 
 private:
     bool confirmAbortRun();
@@ -92,6 +101,8 @@ private:
     ExchangeSecrets m_secrets;
     Document m_document;
     ViewMode m_viewMode = ViewMode::Lernansicht;
+    ViewState m_view;
+    PageComposer m_composer;
     QString m_currentFolder;
     QString m_startPage;
 };

@@ -1,5 +1,6 @@
 #include "document/documentformat.h"
 #include "lwdfixtures.h"
+#include "support/runprogram.h"
 #include "support/tempfiles.h"
 
 #include <bit>
@@ -16,26 +17,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using lwtest::Run;
 
 Run runTool(const QStringList& args)
 {
-    QProcess process;
-    process.start(QStringLiteral(LWDTOOL_PATH), args);
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return lwtest::runProgram(QStringLiteral(LWDTOOL_PATH), args);
 }
 
 QJsonObject parseObject(const QByteArray& json)

@@ -4,19 +4,25 @@ namespace lwdtool {
 
 namespace {
 
+enum class Options { None, Dump, Render };
+
 struct KnownCommand {
     QStringView name;
     Command command;
     int fileCount;
-    bool dumpOptions;
+    Options options;
 };
 
 constexpr KnownCommand kCommands[] = {
-    {u"info", Command::Info, 1, false},
-    {u"header", Command::Header, 1, false},
-    {u"dump", Command::Dump, 1, true},
-    {u"resave", Command::Resave, 2, false},
+    {u"info", Command::Info, 1, Options::None},
+    {u"header", Command::Header, 1, Options::None},
+    {u"dump", Command::Dump, 1, Options::Dump},
+    {u"resave", Command::Resave, 2, Options::None},
+    {u"render", Command::Render, 1, Options::Render},
 };
+
+// Views larger than this are not a screen any more, only a way to exhaust memory.
+constexpr int kMaxViewSide = 16384;
 
 ParseResult refuse(const QString& problem)
 {
@@ -37,6 +43,63 @@ bool parseOffset(const QString& text, qint64& offset)
     return ok;
 }
 
+bool parseNumber(const QString& text, int low, int high, int& number)
+{
+    qint64 value = 0;
+    if (!parseOffset(text, value) || value < low || value > high)
+        return false;
+    number = int(value);
+    return true;
+}
+
+// "--name value" or "--name=value"; advances i past a separate value.
+bool optionValue(const QStringList& args, qsizetype& i, QStringView name, QString& value)
+{
+    const QString& arg = args.at(i);
+    if (arg == name) {
+        if (i + 1 >= args.size())
+            return false;
+        value = args.at(++i);
+        return true;
+    }
+    value = arg.mid(name.size() + 1);
+    return true;
+}
+
+bool isOption(const QString& arg, QStringView name)
+{
+    return arg == name || arg.startsWith(name.toString() + u'=');
+}
+
+// The options of render; an empty result means the option was taken.
+QString parseRenderOption(const QStringList& args, qsizetype& i, CommandLine& line)
+{
+    const QString& arg = args.at(i);
+    QString value;
+    if (arg == u"--uncover") {
+        line.uncover = true;
+    } else if (isOption(arg, u"--out")) {
+        if (!optionValue(args, i, u"--out", value) || value.isEmpty())
+            return QStringLiteral("--out braucht einen Dateinamen.");
+        line.out = value;
+    } else if (isOption(arg, u"--width") || isOption(arg, u"--height")) {
+        const bool width = isOption(arg, u"--width");
+        const QStringView name = width ? u"--width" : u"--height";
+        if (!optionValue(args, i, name, value) ||
+            !parseNumber(value, 1, kMaxViewSide, width ? line.width : line.height)) {
+            return QStringLiteral("Ungültige Größe \"%1\" (1 bis %2 Pixel).")
+                .arg(value)
+                .arg(kMaxViewSide);
+        }
+    } else if (isOption(arg, u"--mode")) {
+        if (!optionValue(args, i, u"--mode", value) || !parseNumber(value, 0, 3, line.mode))
+            return QStringLiteral("Ungültiger Modus \"%1\" (0 bis 3).").arg(value);
+    } else {
+        return QStringLiteral("Unbekannte Option \"%1\".").arg(arg);
+    }
+    return {};
+}
+
 } // namespace
 
 QString UsageText()
@@ -48,10 +111,17 @@ QString UsageText()
         "JSON\n"
         "  lwdtool dump [--raw] [--offset N] DATEI     ganzes Dokument als JSON\n"
         "  lwdtool resave EINGABE AUSGABE              Dokument im aktuellen Format neu speichern\n"
+        "  lwdtool render DATEI --out BILD.png [--width B] [--height H] [--uncover] [--mode 0..3]\n"
+        "                                              Seite wie in der Lernansicht als PNG\n"
         "  lwdtool --help                              diese Hilfe\n"
         "\n"
         "  --raw         Objekte so, wie sie in der Datei stehen (ohne Layout des Dokumenttyps)\n"
         "  --offset N    das Dokument beginnt bei Byte N der Datei (z. B. in einer Serie)\n"
+        "  --out BILD    render: die PNG-Datei, die geschrieben wird\n"
+        "  --width B, --height H\n"
+        "                render: Größe der Ansicht in Pixeln (Vorgabe 1280 x 800)\n"
+        "  --uncover     render: alle Abfragefelder aufgedeckt (Vorgabe: abgedeckt)\n"
+        "  --mode N      render: 0 Bildschirm, 1 Arbeitsblatt, 2 Auflegefolie, 3 Lösungsblatt\n"
         "\n"
         "Rückgabewerte: 0 Erfolg, 1 Datei nicht lesbar oder nicht schreibbar, 2 falscher Aufruf");
 }
@@ -78,15 +148,22 @@ ParseResult ParseCommandLine(const QStringList& args)
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args.at(i);
         const bool looksLikeOption = arg.size() > 1 && arg.startsWith(u'-');
-        if (optionsEnded || !looksLikeOption || !line.files.isEmpty()) {
+        // render takes its options on either side of the file, as its usage shows.
+        const bool optionsAfterFiles = known->options == Options::Render;
+        if (optionsEnded || !looksLikeOption || (!line.files.isEmpty() && !optionsAfterFiles)) {
             line.files.append(arg);
             continue;
         }
         if (arg == u"--") {
             optionsEnded = true;
-        } else if (known->dumpOptions && arg == u"--raw") {
+        } else if (known->options == Options::Render) {
+            const QString problem = parseRenderOption(args, i, line);
+            if (!problem.isEmpty())
+                return refuse(problem);
+        } else if (known->options == Options::Dump && arg == u"--raw") {
             line.raw = true;
-        } else if (known->dumpOptions && (arg == u"--offset" || arg.startsWith(u"--offset="))) {
+        } else if (known->options == Options::Dump &&
+                   (arg == u"--offset" || arg.startsWith(u"--offset="))) {
             QString value;
             if (arg == u"--offset") {
                 if (i + 1 >= args.size())
@@ -101,6 +178,8 @@ ParseResult ParseCommandLine(const QStringList& args)
             return refuse(QStringLiteral("Unbekannte Option \"%1\".").arg(arg));
         }
     }
+    if (known->options == Options::Render && line.out.isEmpty())
+        return refuse(QStringLiteral("\"render\" braucht --out BILD.png."));
     if (line.files.size() != known->fileCount) {
         return refuse(known->fileCount == 1
                           ? QStringLiteral("\"%1\" erwartet genau eine Datei.").arg(name)

@@ -5,13 +5,19 @@
 
 namespace lwdtool {
 
-enum class Command { Help, Info, Header, Dump, Resave };
+enum class Command { Help, Info, Header, Dump, Resave, Render };
 
 struct CommandLine {
     Command command = Command::Help;
     bool raw = false;  // dump: objects as stored, no type layout
     qint64 offset = 0; // dump: where the embedded document begins
     QStringList files;
+    // render: the view the page is shown in, and what it shows
+    QString out;
+    int width = 1280;
+    int height = 800;
+    bool uncover = false;
+    int mode = 0;
 };
 
 struct ParseResult {

@@ -5,8 +5,12 @@
 #include "document/documenthost.h"
 #include "document/documentreader.h"
 #include "document/documentwriter.h"
+#include "document/fileerrors.h"
 #include "documentjson.h"
 #include "infotext.h"
+#include "render.h"
+
+#include <QImageWriter>
 
 namespace lwdtool {
 
@@ -68,6 +72,20 @@ int runResave(const QString& in, const QString& out)
     return lw::WriteDocument(doc, out, messages) ? kExitOk : kExitFailure;
 }
 
+int runRender(const CommandLine& line)
+{
+    lw::Document doc;
+    if (!readDocument(doc, line.files.at(0), false, 0))
+        return kExitFailure;
+    const QImage view = RenderView(doc, {QSize(line.width, line.height), line.uncover, line.mode});
+    QImageWriter writer(line.out, "png");
+    if (view.isNull() || !writer.write(view)) {
+        WriteStderr(lw::FileUnwritableMessage(line.out));
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
 } // namespace
 
 int RunCommand(const CommandLine& line)
@@ -84,6 +102,8 @@ int RunCommand(const CommandLine& line)
         return runDump(line.files.at(0), line.raw, line.offset);
     case Command::Resave:
         return runResave(line.files.at(0), line.files.at(1));
+    case Command::Render:
+        return runRender(line);
     }
     return kExitUsage;
 }

@@ -1,19 +1,22 @@
 #include "tform1.h"
 
+#include "learningview.h"
 #include "mainwindow/mainwindowtexts.h"
-#include "pagepreview.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -54,9 +57,12 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
     m_boxes.setTitle(m_state->ApplicationTitle());
     resize(1076, 780);
     m_state->askSavePath = [this] { return askSavePath(); };
+    m_state->runAborted = [this] { EnterLearningView(); };
     m_state->documentShown = [this] {
         ShowTitle();
+        syncViewControls();
         UpdateModeDisplay();
+        Redraw();
     };
     buildMenus();
     buildPanels();
@@ -105,6 +111,7 @@ void TForm1::buildMenus()
     m_learningViewOnly = {oeffnen, schliessen};
 
     QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    ansicht->setObjectName(QStringLiteral("AnsichtMenu"));
     add(ansicht, "Vollbild1", QStringLiteral("&Vollbild"), QKeySequence(Qt::CTRL | Qt::Key_L),
         &TForm1::Vollbild1Click);
     add(ansicht, "Fenster1", QStringLiteral("&Fenster"), QKeySequence(Qt::CTRL | Qt::Key_F),
@@ -126,6 +133,8 @@ void TForm1::buildMenus()
     }
     connect(links, &QAction::triggered, this, [this] { WerkzeugSeiteClick(true); });
     connect(rechts, &QAction::triggered, this, [this] { WerkzeugSeiteClick(false); });
+
+    buildViewMenus();
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     add(hilfe, "Inhalt1", QStringLiteral("&Inhalt"), QKeySequence(Qt::Key_F1),
@@ -175,7 +184,9 @@ void TForm1::buildPanels()
     m_exerciseStatusPanel->hide();
     column->addWidget(m_exerciseStatusPanel);
 
-    auto* page = new PagePreview(m_state->document(), m_viewArea);
+    m_learningView =
+        new LearningView(m_state->document(), m_state->view(), m_state->composer(), m_viewArea);
+    auto* page = m_learningView;
     page->setObjectName(QStringLiteral("Seite"));
     column->addWidget(page, 1);
 
@@ -203,6 +214,7 @@ void TForm1::buildPanels()
     m_collapseButton->setFixedWidth(16);
     m_collapseButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     connect(m_collapseButton, &QToolButton::clicked, this, &TForm1::WerkzeugleisteKlappenClick);
+    buildToolBarContents(tools);
     tools->addStretch(1);
 
     row->addWidget(m_viewArea, 1);
@@ -265,16 +277,220 @@ void TForm1::UpdateModeDisplay()
     for (QAction* a : std::as_const(m_learningViewOnly))
         a->setEnabled(learning);
     m_startPanel->setVisible(!m_state->document().IsPresent());
-    if (QWidget* page = findChild<QWidget*>(QStringLiteral("Seite")))
-        page->update();
 }
 
 void TForm1::EnterLearningView()
 {
     m_state->setViewMode(ViewMode::Lernansicht);
+    m_state->view().exerciseRuns = false;
     m_exerciseStatusPanel->hide();
     layoutToolBar();
     UpdateModeDisplay();
+    Redraw();
+}
+
+void TForm1::Redraw()
+{
+    if (m_learningView)
+        m_learningView->Redraw();
+}
+
+void TForm1::buildViewMenus()
+{
+    QMenu* ansicht = findChild<QMenu*>(QStringLiteral("AnsichtMenu"));
+    ansicht->addSeparator();
+    const struct {
+        const char* name;
+        const char* text;
+        int step;
+    } zooms[] = {{"Zoom100", "&100 %", 0}, {"Zoom150", "1&50 %", 2}, {"Zoom200", "&200 % ", 4}};
+    for (const auto& z : zooms) {
+        QAction* a = ansicht->addAction(QString::fromUtf8(z.text));
+        a->setObjectName(QString::fromLatin1(z.name));
+        const int step = z.step;
+        connect(a, &QAction::triggered, this, [this, step] { SetZoomStep(step); });
+    }
+    // Ctrl with the numeric pad's plus and minus: two steps in or out.
+    auto* zoomIn = new QAction(this);
+    zoomIn->setObjectName(QStringLiteral("ZoomIn"));
+    zoomIn->setShortcut(
+        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)));
+    connect(zoomIn, &QAction::triggered, this,
+            [this] { SetZoomStep(std::min(4, m_state->view().zoomStep + 2)); });
+    auto* zoomOut = new QAction(this);
+    zoomOut->setObjectName(QStringLiteral("ZoomOut"));
+    zoomOut->setShortcut(
+        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)));
+    connect(zoomOut, &QAction::triggered, this,
+            [this] { SetZoomStep(std::max(0, m_state->view().zoomStep - 2)); });
+    addAction(zoomIn);
+    addAction(zoomOut);
+
+    ansicht->addSeparator();
+    const struct {
+        const char* name;
+        const char* text;
+        double dx, dy;
+    } scrolls[] = {{"NachLinks", "nach &links", -0.1, 0},
+                   {"NachRechts", "nach &rechts", 0.1, 0},
+                   {"NachOben", "nach &oben", 0, -0.1},
+                   {"NachUnten", "nach &unten", 0, 0.1}};
+    for (const auto& sc : scrolls) {
+        QAction* a = ansicht->addAction(QString::fromUtf8(sc.text));
+        a->setObjectName(QString::fromLatin1(sc.name));
+        const double dx = sc.dx, dy = sc.dy;
+        connect(a, &QAction::triggered, this, [this, dx, dy] { ScrollView(dx, dy); });
+    }
+
+    ansicht->addSeparator();
+    const struct {
+        const char* name;
+        const char* text;
+        int tool;
+    } tools[] = {{"Zeiger1", "&Zeiger zum Auf-/Abdecken", kWerkzeugZeiger},
+                 {"Hand1", "Hand zum &Verschieben", kWerkzeugHand}};
+    for (const auto& t : tools) {
+        QAction* a = ansicht->addAction(QString::fromUtf8(t.text));
+        a->setObjectName(QString::fromLatin1(t.name));
+        a->setCheckable(true);
+        const int tool = t.tool;
+        connect(a, &QAction::triggered, this, [this, tool] { SetTool(tool); });
+        m_toolActions.append(a);
+    }
+
+    QMenu* ebenen = menuBar()->addMenu(QStringLiteral("&Ebenen"));
+    ebenen->setObjectName(QStringLiteral("EbenenMenu"));
+    const char* const layerNames[] = {"&Basisbild", "&Texte und Bilder", "Info&punkte", "&Layout"};
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = ebenen->addAction(QString::fromUtf8(layerNames[i]));
+        a->setObjectName(QStringLiteral("Ebene%1").arg(i));
+        a->setCheckable(true);
+        a->setChecked(true);
+        connect(a, &QAction::toggled, this, [this, i](bool on) { SetLayer(i, on); });
+        m_layerActions[i] = a;
+    }
+}
+
+void TForm1::buildToolBarContents(QVBoxLayout* tools)
+{
+    auto* zoomRow = new QHBoxLayout;
+    zoomRow->setSpacing(2);
+    const struct {
+        const char* text;
+        int step;
+    } zooms[] = {{"100%", 0}, {"150%", 2}, {"200%", 4}};
+    for (const auto& z : zooms) {
+        auto* b = new QPushButton(QString::fromLatin1(z.text), m_toolBar);
+        b->setObjectName(QStringLiteral("ZoomBtn") + QString::fromLatin1(z.text).chopped(1));
+        b->setFixedWidth(34);
+        b->setFocusPolicy(Qt::NoFocus);
+        const int step = z.step;
+        connect(b, &QPushButton::clicked, this, [this, step] { SetZoomStep(step); });
+        zoomRow->addWidget(b);
+    }
+    tools->addLayout(zoomRow);
+
+    auto* scrollGrid = new QGridLayout;
+    scrollGrid->setSpacing(2);
+    const struct {
+        const char16_t* text;
+        const char* hint;
+        int row, col;
+        double dx, dy;
+    } scrolls[] = {{u"\u25B2", "nach oben", 0, 1, 0, -0.1},
+                   {u"\u25C0", "nach links", 1, 0, -0.1, 0},
+                   {u"\u25B6", "nach rechts", 1, 2, 0.1, 0},
+                   {u"\u25BC", "nach unten", 2, 1, 0, 0.1}};
+    for (const auto& sc : scrolls) {
+        auto* b = new QToolButton(m_toolBar);
+        b->setText(QStringView(sc.text).toString());
+        b->setToolTip(QString::fromUtf8(sc.hint));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoRepeat(true);
+        const double dx = sc.dx, dy = sc.dy;
+        connect(b, &QToolButton::clicked, this, [this, dx, dy] { ScrollView(dx, dy); });
+        scrollGrid->addWidget(b, sc.row, sc.col);
+    }
+    tools->addLayout(scrollGrid);
+
+    auto* toolRow = new QHBoxLayout;
+    const struct {
+        const char16_t* text;
+        const char* hint;
+        int tool;
+    } toolButtons[] = {
+        {u"\u2196", "Zeiger zum Auf- und Abdecken von Abfragefeldern", kWerkzeugZeiger},
+        {u"\u270B", "Bildausschnitt verschieben", kWerkzeugHand}};
+    for (const auto& t : toolButtons) {
+        auto* b = new QToolButton(m_toolBar);
+        b->setText(QStringView(t.text).toString());
+        b->setToolTip(QString::fromUtf8(t.hint));
+        b->setCheckable(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        const int tool = t.tool;
+        connect(b, &QToolButton::clicked, this, [this, tool] { SetTool(tool); });
+        toolRow->addWidget(b);
+        m_toolButtons.append(b);
+    }
+    tools->addLayout(toolRow);
+
+    const char* const layerTexts[] = {" Basisbild ", " Texte && Bilder ", " Infopunkte ",
+                                      " Layout  "};
+    for (int i = 0; i < 4; ++i) {
+        auto* box = new QCheckBox(QString::fromUtf8(layerTexts[i]), m_toolBar);
+        box->setObjectName(QStringLiteral("EbeneBox%1").arg(i));
+        box->setChecked(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        connect(box, &QCheckBox::toggled, this, [this, i](bool on) { SetLayer(i, on); });
+        tools->addWidget(box);
+        m_layerBoxes[i] = box;
+    }
+}
+
+void TForm1::syncViewControls()
+{
+    const ViewState& view = m_state->view();
+    for (int i = 0; i < 4; ++i) {
+        const QSignalBlocker blockBox(m_layerBoxes[i]);
+        const QSignalBlocker blockAction(m_layerActions[i]);
+        m_layerBoxes[i]->setChecked(view.layers[i]);
+        m_layerActions[i]->setChecked(view.layers[i]);
+    }
+    const int tools[] = {kWerkzeugZeiger, kWerkzeugHand};
+    for (int i = 0; i < 2; ++i) {
+        m_toolActions[i]->setChecked(view.tool == tools[i]);
+        m_toolButtons[i]->setChecked(view.tool == tools[i]);
+    }
+}
+
+void TForm1::SetZoomStep(int step)
+{
+    m_state->view().zoomStep = std::clamp(step, 0, 4);
+    // Only the learning view follows the zoom at once.
+    if (m_state->viewMode() == ViewMode::Lernansicht)
+        Redraw();
+}
+
+void TForm1::ScrollView(double dxPart, double dyPart)
+{
+    m_state->composer().ScrollBy(dxPart, dyPart);
+    if (m_learningView)
+        m_learningView->update();
+}
+
+void TForm1::SetTool(int tool)
+{
+    m_state->view().tool = tool;
+    syncViewControls();
+    if (m_learningView)
+        m_learningView->Redraw();
+}
+
+void TForm1::SetLayer(int ebene, bool on)
+{
+    m_state->view().layers[ebene] = on;
+    syncViewControls();
+    Redraw();
 }
 
 void TForm1::ShowTitle()

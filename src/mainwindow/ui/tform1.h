@@ -4,11 +4,15 @@
 #include "platform/ui/desktopshell.h"
 #include "platform/ui/qtmessages.h"
 
+#include <array>
 #include <memory>
 #include <QMainWindow>
 
 class QAction;
 class QActionGroup;
+class QCheckBox;
+class QAbstractButton;
+class QVBoxLayout;
 class QLabel;
 class QMenu;
 class QToolButton;
@@ -18,6 +22,7 @@ namespace lw {
 
 class SettingsStore;
 class SecretStore;
+class LearningView;
 
 // The main window. It holds the one MainState and turns menu commands, keys and the
 // close button into calls on it; all decisions live there.
@@ -54,12 +59,19 @@ public:
     void Minimieren1Click();
     void WerkzeugleisteKlappenClick();
     void WerkzeugSeiteClick(bool links);
+    // The learning view's commands.
+    void SetZoomStep(int step);
+    void ScrollView(double dxPart, double dyPart);
+    void SetTool(int tool);
+    void SetLayer(int ebene, bool on);
+    void Redraw();
 
     bool toolBarCollapsed() const { return m_toolBarCollapsed; }
     bool toolBarLeft() const { return m_state->settings().WerkzeugPos != 0; }
     QWidget* startPanel() const { return m_startPanel; }
     QLabel* titleLabel() const { return m_titleLabel; }
     QAction* action(const QString& objectName) const;
+    LearningView* learningView() const { return m_learningView; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -68,6 +80,9 @@ protected:
 private:
     void buildMenus();
     void buildPanels();
+    void buildViewMenus();
+    void buildToolBarContents(QVBoxLayout* tools);
+    void syncViewControls();
     void layoutToolBar();
     QString askSavePath();
 
@@ -90,6 +105,11 @@ private:
     QAction* m_collapseAction = nullptr;
     QActionGroup* m_sideGroup = nullptr;
     QList<QAction*> m_learningViewOnly;
+    LearningView* m_learningView = nullptr;
+    std::array<QCheckBox*, 4> m_layerBoxes{};
+    std::array<QAction*, 4> m_layerActions{};
+    QList<QAction*> m_toolActions;
+    QList<QAbstractButton*> m_toolButtons;
 };
 
 } // namespace lw

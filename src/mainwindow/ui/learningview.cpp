@@ -1,0 +1,182 @@
+#include "learningview.h"
+
+#include "mainwindow/hittest.h"
+#include "mainwindow/objectgeometry.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace lw {
+
+LearningView::LearningView(Document& document, ViewState& state, PageComposer& composer,
+                           QWidget* parent)
+    : QWidget(parent)
+    , m_document(document)
+    , m_state(state)
+    , m_composer(composer)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setMinimumSize(200, 150);
+    updateCursor();
+}
+
+void LearningView::setOverlay(QWidget* overlay)
+{
+    m_overlay = overlay;
+    m_overlay->setGeometry(rect());
+}
+
+void LearningView::Redraw()
+{
+    if (width() <= 0 || height() <= 0)
+        return;
+    m_composer.Redraw(m_document, m_state, size());
+    updateCursor();
+    update();
+}
+
+void LearningView::PartialRedraw()
+{
+    m_composer.PartialRedraw(m_document, m_state);
+    update();
+}
+
+QPoint LearningView::imageOrigin() const
+{
+    // A page narrower or lower than the view sits in its middle.
+    const QSize image = m_composer.viewImage().size();
+    return {std::max(0, (width() - image.width()) / 2),
+            std::max(0, (height() - image.height()) / 2)};
+}
+
+void LearningView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x6F, 0x74, 0x78));
+    p.drawImage(imageOrigin(), m_composer.viewImage());
+    if (m_arrow.mode == DragMode::Keiner || !arrowsActive())
+        return;
+    const QRect r = m_arrow.rect.translated(imageOrigin() - m_composer.windowOffset());
+    p.setRenderHint(QPainter::Antialiasing);
+    if (m_arrow.mode == DragMode::Rahmen) {
+        p.setPen(QPen(QColor(0xFF, 0x80, 0x00), 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+        return;
+    }
+    // A four-way arrow: the point being moved is its centre.
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(0xFF, 0x80, 0x00));
+    p.drawEllipse(r.adjusted(2, 2, -2, -2));
+    const QPoint c = r.center();
+    p.drawLine(c.x() - 6, c.y(), c.x() + 6, c.y());
+    p.drawLine(c.x(), c.y() - 6, c.x(), c.y() + 6);
+}
+
+bool LearningView::arrowsActive() const
+{
+    return m_state.objectEditorOpen && m_state.tool == kWerkzeugZeiger && !m_state.exerciseRuns;
+}
+
+QPoint LearningView::toPagePixel(QPoint viewPixel) const
+{
+    return viewPixel - imageOrigin() + m_composer.windowOffset();
+}
+
+void LearningView::hover(QPoint viewPixel)
+{
+    DragArrow arrow;
+    if (arrowsActive()) {
+        const QPointF f = m_composer.ToFractions(viewPixel - imageOrigin());
+        const int index = HitTest(m_document, m_state, f, [](const ObjDataTyp& o) {
+            return o.Typ < 10 || o.Typ == 20 || o.Typ == 21;
+        });
+        arrow = ChooseDragMode(m_document, index, toPagePixel(viewPixel), m_composer.pageSize());
+    }
+    if (arrow.mode != m_arrow.mode || arrow.rect != m_arrow.rect) {
+        m_arrow = arrow;
+        setCursor(arrow.mode == DragMode::Keiner ? Qt::ArrowCursor : Qt::SizeAllCursor);
+        update();
+    }
+}
+
+void LearningView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_overlay)
+        m_overlay->setGeometry(rect());
+    Redraw();
+}
+
+void LearningView::updateCursor()
+{
+    setCursor(m_state.tool == kWerkzeugHand ? Qt::OpenHandCursor : Qt::ArrowCursor);
+}
+
+void LearningView::mousePressEvent(QMouseEvent* event)
+{
+    const bool pan = event->button() == Qt::RightButton ||
+                     (event->button() == Qt::LeftButton && m_state.tool == kWerkzeugHand);
+    if (pan) {
+        m_panning = true;
+        m_lastMouse = event->position().toPoint();
+        setCursor(Qt::ClosedHandCursor);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    if ((event->button() == Qt::LeftButton || event->button() == Qt::MiddleButton) &&
+        arrowsActive() && m_arrow.mode != DragMode::Keiner) {
+        m_dragging = true;
+        m_grabOffset = m_arrow.rect.topLeft() - toPagePixel(at);
+        m_state.selectedObject = m_arrow.index;
+        emit objectSelected(m_arrow.index);
+        return;
+    }
+    if (event->button() == Qt::LeftButton && m_state.tool == kWerkzeugZeiger)
+        emit pageClicked(m_composer.ToFractions(at - imageOrigin()));
+}
+
+void LearningView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint now = event->position().toPoint();
+    if (m_dragging && (event->buttons() & Qt::LeftButton)) {
+        const QPoint corner = toPagePixel(now) + m_grabOffset;
+        // The arrow's centre is the point moved; a frame moves the box's corner.
+        const QPoint target =
+            m_arrow.mode == DragMode::Rahmen ? corner + QPoint(4, 4) : corner + QPoint(6, 6);
+        const bool fine = event->modifiers() & Qt::ControlModifier;
+        ApplyDrag(m_document, m_arrow.index, m_arrow.mode,
+                  lw::ToFractions(QPointF(target), m_composer.pageSize()), fine,
+                  m_composer.pageSize());
+        Redraw();
+        const int index = m_arrow.index;
+        m_arrow = ChooseDragMode(m_document, index, target, m_composer.pageSize());
+        if (m_arrow.mode == DragMode::Keiner)
+            m_arrow.index = index;
+        emit objectMoved(index);
+        return;
+    }
+    if (!m_panning) {
+        hover(now);
+        return;
+    }
+    m_composer.PanBy(now - m_lastMouse);
+    m_lastMouse = now;
+    update();
+}
+
+void LearningView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_dragging) {
+        m_dragging = false;
+        hover(event->position().toPoint());
+        return;
+    }
+    if (m_panning && (event->button() == Qt::RightButton || event->button() == Qt::LeftButton)) {
+        m_panning = false;
+        updateCursor();
+    }
+}
+
+} // namespace lw

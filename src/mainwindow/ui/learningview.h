@@ -1,0 +1,59 @@
+#pragma once
+
+#include "mainwindow/pagecomposer.h"
+#include "mainwindow/positiondrag.h"
+#include "mainwindow/viewstate.h"
+
+#include <QWidget>
+
+namespace lw {
+
+class Document;
+
+// The learning view: shows the composer's view image and forwards the mouse. Panning
+// (the hand tool, or the right button with any tool) moves the visible window only;
+// everything else is decided by whoever listens to pageClicked.
+class LearningView : public QWidget {
+    Q_OBJECT
+public:
+    LearningView(Document& document, ViewState& state, PageComposer& composer,
+                 QWidget* parent = nullptr);
+
+    void Redraw();
+    void PartialRedraw();
+    void setOverlay(QWidget* overlay);
+
+signals:
+    // A left click on the page with the pointer tool, in fractions of the page.
+    void pageClicked(QPointF fractions);
+    // The object editor's selection follows a grabbed position arrow.
+    void objectSelected(int index);
+    // An object was moved by its arrow; the editor's fields show the new values.
+    void objectMoved(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPoint imageOrigin() const;
+    void updateCursor();
+    bool arrowsActive() const;
+    QPoint toPagePixel(QPoint viewPixel) const;
+    void hover(QPoint viewPixel);
+
+    Document& m_document;
+    ViewState& m_state;
+    PageComposer& m_composer;
+    QWidget* m_overlay = nullptr;
+    bool m_panning = false;
+    QPoint m_lastMouse;
+    DragArrow m_arrow;
+    bool m_dragging = false;
+    QPoint m_grabOffset; // from the mouse to the arrow's corner, in page pixels
+};
+
+} // namespace lw

@@ -1,0 +1,94 @@
+// Starts the built program as a user would, on a screen of its own and with a throw-away
+// home, so the user's own settings and keyring stay untouched; it has to come up to an
+// idle window and stay up.
+#include "mainwindow/mainstatefixture.h"
+#include "support/tempfiles.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestLernwerkStart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsAndStaysUp_data();
+    void startsAndStaysUp();
+};
+
+void TestLernwerkStart::startsAndStaysUp_data()
+{
+    QTest::addColumn<QString>("argument"); // "<home>" stands for the throw-away home
+    QTest::addColumn<bool>("idle");
+
+    QTest::newRow("document") << u"<home>/themen/a.lwd"_s << true;
+    QTest::newRow("folder") << u"<home>/themen"_s << true;
+    QTest::newRow("nothing") << QString() << true;
+    // The error about the file waits for the user before the window is ready, which shows
+    // that reaching "idle" means the start went through.
+    QTest::newRow("missing document") << u"<home>/themen/fehlt.lwd"_s << false;
+}
+
+void TestLernwerkStart::startsAndStaysUp()
+{
+    QFETCH(QString, argument);
+    QFETCH(bool, idle);
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(!lwtest::writeDocument(home.filePath(u"themen/a.lwd"_s), u"Erste Seite"_s).isEmpty());
+    // A screen large enough that the display check does not stop the start.
+    const QString screen = home.filePath(u"screen.json"_s);
+    QVERIFY(!lwtest::writeFile(screen, R"({"screens": [{"name": "Bildschirm", "x": 0, "y": 0,
+        "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                 .isEmpty());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen:configfile="_s + screen);
+    env.insert(u"HOME"_s, home.path());
+    env.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u".config"_s));
+    env.insert(u"XDG_DATA_HOME"_s, home.filePath(u".local/share"_s));
+    // No session bus: the keyring of the user running the tests stays out of reach.
+    env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path="_s + home.filePath(u"kein-bus"_s));
+    env.insert(u"LERNWERK_STARTUP_LOG"_s, u"1"_s);
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(home.path());
+    QStringList arguments;
+    if (!argument.isEmpty())
+        arguments.append(QString(argument).replace(u"<home>"_s, home.path()));
+    program.start(QString::fromUtf8(LERNWERK_PATH), arguments);
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    const auto stop = qScopeGuard([&program] {
+        program.terminate();
+        if (!program.waitForFinished(5000))
+            program.kill();
+        program.waitForFinished(5000);
+    });
+
+    QByteArray log;
+    const auto logged = [&](const char* step) {
+        log += program.readAllStandardError();
+        return log.contains(step);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(logged("window shown"), 15000);
+    if (idle) {
+        QTRY_VERIFY_WITH_TIMEOUT(logged("idle"), 15000);
+        const QRegularExpressionMatch m =
+            QRegularExpression(u"([0-9.]+) ms  idle"_s).match(QString::fromUtf8(log));
+        QVERIFY(m.hasMatch());
+        qInfo("start-up to the idle window: %s ms", qPrintable(m.captured(1)));
+    }
+
+    QTest::qWait(1000);
+    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(logged("idle"), idle);
+    QVERIFY2(!log.contains("QPainter") && !log.contains("ASSERT"), log.constData());
+}
+
+QTEST_GUILESS_MAIN(TestLernwerkStart)
+#include "tst_lernwerkstart.moc"
