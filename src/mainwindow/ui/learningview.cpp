@@ -88,11 +88,17 @@ void LearningView::hover(QPoint viewPixel)
 {
     DragArrow arrow;
     if (arrowsActive()) {
-        const QPointF f = m_composer.ToFractions(viewPixel - imageOrigin());
-        const int index = HitTest(m_document, m_state, f, [](const ObjDataTyp& o) {
-            return o.Typ < 10 || o.Typ == 20 || o.Typ == 21;
-        });
-        arrow = ChooseDragMode(m_document, index, toPagePixel(viewPixel), m_composer.pageSize());
+        const QPoint page = toPagePixel(viewPixel);
+        // The selected object's anchor and position lie outside its box; they can be
+        // grabbed wherever they are. Any other object is grabbed where it is drawn.
+        arrow = ChooseDragMode(m_document, m_state.selectedObject, page, m_composer.pageSize());
+        if (arrow.mode == DragMode::Keiner) {
+            const QPointF f = m_composer.ToFractions(viewPixel - imageOrigin());
+            const int index = HitTest(m_document, m_state, f, [](const ObjDataTyp& o) {
+                return o.Typ < 10 || o.Typ == 20 || o.Typ == 21;
+            });
+            arrow = ChooseDragMode(m_document, index, page, m_composer.pageSize());
+        }
     }
     if (arrow.mode != m_arrow.mode || arrow.rect != m_arrow.rect) {
         m_arrow = arrow;

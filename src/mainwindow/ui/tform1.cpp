@@ -419,8 +419,8 @@ void TForm1::buildToolBarContents(QVBoxLayout* tools)
         const char* hint;
         int tool;
     } toolButtons[] = {
-        {u"\u2196", "Zeiger zum Auf- und Abdecken von Abfragefeldern", kWerkzeugZeiger},
-        {u"\u270B", "Bildausschnitt verschieben", kWerkzeugHand}};
+        {u"Zeiger", "Zeiger zum Auf- und Abdecken von Abfragefeldern", kWerkzeugZeiger},
+        {u"Hand", "Bildausschnitt verschieben", kWerkzeugHand}};
     for (const auto& t : toolButtons) {
         auto* b = new QToolButton(m_toolBar);
         b->setText(QStringView(t.text).toString());

@@ -1,0 +1,180 @@
+// The learning view in the main window: zoom, scroll and pan move the shown part of the
+// page, the layer switches and their menu items stay in step, and an object's arrow
+// can be dragged while the object editor is open.
+#include "document/documentwriter.h"
+#include "mainstatefixture.h"
+#include "mainwindow/ui/learningview.h"
+#include "mainwindow/ui/tform1.h"
+#include "platform/secretstore.h"
+#include "platform/settingsstore.h"
+#include "support/recordingmessages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A page with one label in the middle, its text position at (0.5, 0.5).
+QString writePage(const QString& path)
+{
+    lw::Document doc;
+    doc.Header.Titel = u"Seite"_s;
+    QImage base(870, 609, QImage::Format_RGB32);
+    base.fill(QColor(40, 120, 40));
+    doc.Basisbild = base;
+    const int i = doc.AddObject(0, 1, u"Mitte"_s, 0, 0.4, 0.4, 0.5, 0.5, -1);
+    doc.Objektliste[i].KAusr = 1;
+    lwtest::RecordingMessages msgs;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return lw::WriteDocument(doc, path, msgs) ? path : QString();
+}
+
+void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons buttons, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, buttons, mods);
+    QApplication::sendEvent(w, &event);
+}
+
+} // namespace
+
+class tst_LearningView : public QObject {
+    Q_OBJECT
+
+    lwtest::Installation m_inst;
+    lw::MemorySettingsStore m_store;
+    lw::MemorySecretStore m_secrets;
+    lwtest::RecordingMessages m_messages;
+    std::unique_ptr<lw::TForm1> m_form;
+
+    lw::MainState& state() { return m_form->state(); }
+    lw::LearningView* view() { return m_form->learningView(); }
+
+private slots:
+    void init()
+    {
+        const QString path = writePage(m_inst.path(u"themen/seite.lwd"_s));
+        QVERIFY(!path.isEmpty());
+        m_form = std::make_unique<lw::TForm1>(m_store, m_secrets, m_inst.folders());
+        m_form->setMessages(&m_messages);
+        m_form->resize(1100, 800);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form->Activate({path});
+        QVERIFY(m_messages.entries.isEmpty());
+    }
+
+    void cleanup() { m_form.reset(); }
+
+    void zoomScrollAndPan()
+    {
+        const lw::RandTyp whole = state().composer().visibleWindow();
+        QCOMPARE(whole.Rechts - whole.Links, 1.0);
+        m_form->action(u"Zoom200"_s)->trigger();
+        const lw::RandTyp zoomed = state().composer().visibleWindow();
+        QCOMPARE(state().view().zoomStep, 4);
+        QVERIFY(qAbs((zoomed.Rechts - zoomed.Links) - 0.5) < 0.02);
+        QVERIFY(qAbs((zoomed.Links + zoomed.Rechts) / 2 - 0.5) < 0.02); // centre kept
+
+        m_form->action(u"NachRechts"_s)->trigger();
+        const double width = zoomed.Rechts - zoomed.Links;
+        QVERIFY(qAbs(state().composer().visibleWindow().Links - (zoomed.Links + width / 10)) <
+                1e-6);
+
+        // The right button pans with any tool: the page follows the mouse.
+        const double before = state().composer().visibleWindow().Links;
+        sendMouse(view(), QEvent::MouseButtonPress, QPoint(400, 300), Qt::RightButton,
+                  Qt::RightButton);
+        sendMouse(view(), QEvent::MouseMove, QPoint(300, 300), Qt::NoButton, Qt::RightButton);
+        sendMouse(view(), QEvent::MouseButtonRelease, QPoint(300, 300), Qt::RightButton,
+                  Qt::NoButton);
+        const double moved = state().composer().visibleWindow().Links - before;
+        QVERIFY2(moved > 0.0, qPrintable(QString::number(moved)));
+        QVERIFY(qAbs(moved * state().composer().pageSize().width() - 100) <= 1);
+
+        // Ctrl with the numeric pad's minus zooms two steps out.
+        QTest::keyClick(m_form.get(), Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+        QCOMPARE(state().view().zoomStep, 2);
+    }
+
+    void layerSwitchesMirrorTheMenu()
+    {
+        auto* box = m_form->findChild<QCheckBox*>(u"EbeneBox0"_s);
+        QAction* item = m_form->action(u"Ebene0"_s);
+        QVERIFY(box && item && box->isChecked() && item->isChecked());
+        const QPoint middle = view()->rect().center();
+        item->trigger(); // base picture off
+        QVERIFY(!box->isChecked());
+        QVERIFY(!state().view().layers[0]);
+        // The page is white without its base picture; somewhere off the label.
+        const QImage shown = view()->grab().toImage();
+        QCOMPARE(QColor(shown.pixel(middle.x() - 200, middle.y() + 150)), QColor(Qt::white));
+        box->click();
+        QVERIFY(item->isChecked());
+        QVERIFY(state().view().layers[0]);
+    }
+
+    void arrowDragMovesTheTextPosition()
+    {
+        state().view().objectEditorOpen = true;
+        state().view().selectedObject = 0;
+        m_form->Redraw();
+        QSignalSpy selected(view(), &lw::LearningView::objectSelected);
+        const lw::PageComposer& c = state().composer();
+        // The text position in view pixels; the image is centred in the view.
+        const QSize image = c.viewImage().size();
+        const QPoint origin((view()->width() - image.width()) / 2,
+                            (view()->height() - image.height()) / 2);
+        const QPoint position = c.ToPixels(QPointF(0.5, 0.5)) - c.windowOffset() + origin;
+        sendMouse(view(), QEvent::MouseMove, position + QPoint(2, 1), Qt::NoButton, Qt::NoButton);
+        sendMouse(view(), QEvent::MouseButtonPress, position + QPoint(2, 1), Qt::LeftButton,
+                  Qt::LeftButton);
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.at(0).at(0).toInt(), 0);
+        const int dx = c.pageSize().width() / 10; // a tenth of the page to the right
+        sendMouse(view(), QEvent::MouseMove, position + QPoint(2 + dx, 1), Qt::NoButton,
+                  Qt::LeftButton);
+        sendMouse(view(), QEvent::MouseButtonRelease, position + QPoint(2 + dx, 1), Qt::LeftButton,
+                  Qt::NoButton);
+        const lw::ObjDataTyp& o = state().document().Objektliste.at(0);
+        QCOMPARE(o.Kx, 0.6);
+        QCOMPARE(o.Ky, 0.5);
+        QVERIFY(state().document().Header.Geaendert);
+    }
+
+    void unselectedObjectIsGrabbedByItsBox()
+    {
+        state().view().objectEditorOpen = true;
+        m_form->Redraw();
+        QSignalSpy selected(view(), &lw::LearningView::objectSelected);
+        const lw::PageComposer& c = state().composer();
+        const QSize image = c.viewImage().size();
+        const QPoint origin((view()->width() - image.width()) / 2,
+                            (view()->height() - image.height()) / 2);
+        const lw::RandTyp box = state().document().Objektliste.at(0).Rahmen;
+        const QPoint inside =
+            c.ToPixels(QPointF((box.Links + box.Rechts) / 2, (box.Oben + box.Unten) / 2)) -
+            c.windowOffset() + origin;
+        sendMouse(view(), QEvent::MouseMove, inside, Qt::NoButton, Qt::NoButton);
+        sendMouse(view(), QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(selected.count(), 1);
+        sendMouse(view(), QEvent::MouseMove, inside + QPoint(0, 60), Qt::NoButton, Qt::LeftButton);
+        sendMouse(view(), QEvent::MouseButtonRelease, inside + QPoint(0, 60), Qt::LeftButton,
+                  Qt::NoButton);
+        // The whole box moved down; its text position went with it.
+        const lw::ObjDataTyp& o = state().document().Objektliste.at(0);
+        QVERIFY2(o.Ky > 0.55, qPrintable(QString::number(o.Ky)));
+        QVERIFY(qAbs(o.Kx - 0.5) <= 0.011);
+    }
+};
+
+QTEST_MAIN(tst_LearningView)
+#include "tst_learningview.moc"
