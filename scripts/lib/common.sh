@@ -12,8 +12,9 @@ BUILD_PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
 )
 # Extra packages for the tests: clang with libFuzzer for the reader fuzz run; a session
-# bus and a keyring for the secret tests.
-TEST_PACKAGES=(clang libclang-rt-14-dev dbus-daemon gnome-keyring)
+# bus and a keyring for the secret tests; LibreOffice without a window to read back the
+# RTF files we write.
+TEST_PACKAGES=(clang libclang-rt-14-dev dbus-daemon gnome-keyring libreoffice-writer-nogui)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -26,6 +26,33 @@ QString withSeparator(QString folder)
 
 } // namespace
 
+// What the topic menu needs of the main window's state.
+class MainState::Topics final : public TopicHost {
+public:
+    explicit Topics(MainState& state)
+        : m_state(state)
+    {}
+    bool confirmLeaveDocument() override { return m_state.ConfirmLeaveDocument(); }
+    bool openDocument(const QString& path) override { return m_state.OpenDocument(path); }
+    QString documentPath() const override { return m_state.m_document.Header.Dateiname; }
+    QString currentFolder() const override { return m_state.m_currentFolder; }
+    void setCurrentFolder(const QString& folder) override
+    {
+        m_state.setCurrentFolder(withSeparator(folder));
+    }
+    QString startPage() const override { return m_state.m_startPage; }
+    QString startFolder() const override { return m_state.m_startFolder; }
+    void closeDocument() override { m_state.CloseDocument(); }
+    void topicsChanged() override
+    {
+        if (m_state.topicsChanged)
+            m_state.topicsChanged();
+    }
+
+private:
+    MainState& m_state;
+};
+
 MainState::MainState(Messages& messages, SettingsStore& store, SecretStore& secretStore,
                      ProgramFolders folders)
     : m_messages(messages)
@@ -33,11 +60,15 @@ MainState::MainState(Messages& messages, SettingsStore& store, SecretStore& secr
     , m_secretStore(secretStore)
     , m_folders(std::move(folders))
     , m_settings(DefaultSettings(m_folders))
+    , m_topics(std::make_unique<Topics>(*this))
+    , m_navigator(*m_topics, messages)
 {
     m_document.NewDocument(seitRatioVorgabe());
     m_document.Basisbild = StartPicture();
     m_currentFolder = m_folders.Programm;
 }
+
+MainState::~MainState() = default;
 
 void MainState::ReadAllSettings()
 {
@@ -66,6 +97,13 @@ bool MainState::WriteAllSettings()
 }
 
 void MainState::ApplyCommandLine(const QString& argument, const QString& workingFolder)
+{
+    applyCommandLine(argument, workingFolder);
+    m_startFolder = m_currentFolder;
+    m_navigator.Build();
+}
+
+void MainState::applyCommandLine(const QString& argument, const QString& workingFolder)
 {
     if (argument.isEmpty()) {
         const QString start =
@@ -156,6 +194,7 @@ void MainState::CloseDocument()
     m_document.ClearObjects();
     m_document.Basisbild = StartPicture();
     m_document.Schriftart = m_settings.Schriftart;
+    m_navigator.Build();
     if (folderChanged)
         folderChanged(m_currentFolder);
     notifyShown();
@@ -176,18 +215,18 @@ QString MainState::ApplicationTitle() const
 
 QString MainState::WindowCaption() const
 {
-    const QString& path = m_document.Header.Dateiname;
-    if (path.isEmpty())
-        return ApplicationTitle();
-    return ApplicationTitle() + QStringLiteral(" - ") + QFileInfo(path).fileName();
+    return titleLine().caption;
 }
 
 QString MainState::TitleLabel() const
 {
-    if (!titleVisible)
-        return QStringLiteral(" ?");
-    const QString titel = m_document.Header.Titel.trimmed();
-    return QStringLiteral(" ") + (titel.isEmpty() ? texts::kOhneTitel : titel);
+    return titleLine().label;
+}
+
+TitleLineTexts MainState::titleLine() const
+{
+    return TitleLine(ApplicationTitle(), m_document.Header.Dateiname, m_document.Header.Titel,
+                     m_navigator.list().current(), titleVisible);
 }
 
 QString MainState::SaveDialogFolder() const
@@ -220,6 +259,35 @@ QImage MainState::startPicture() const
 void MainState::resetDrawingTool()
 {
     m_view.tool = kWerkzeugZeiger;
+}
+
+void MainState::rememberPreviousDocument(const QString& path)
+{
+    m_navigator.rememberPreviousDocument(path);
+}
+
+void MainState::clearTopicMark()
+{
+    m_navigator.list().clearCurrent();
+}
+
+void MainState::renumber(Document& doc)
+{
+    m_numbering.Renumber(doc);
+}
+
+void MainState::showFolder(const QString& folder)
+{
+    setCurrentFolder(withSeparator(folder));
+    CloseDocument();
+}
+
+LinkFolders MainState::linkFolders() const
+{
+    const QString& path = m_document.Header.Dateiname;
+    return {QDir::currentPath(),
+            path.isEmpty() ? QString() : withSeparator(QFileInfo(path).absolutePath()),
+            m_startFolder, m_folders.Programm};
 }
 
 void MainState::resetZoom()

@@ -3,12 +3,17 @@
 #include "document/document.h"
 #include "document/documenthost.h"
 #include "exchangesecrets.h"
+#include "links.h"
+#include "numbering.h"
 #include "pagecomposer.h"
+#include "platform/random.h"
 #include "programfolders.h"
 #include "programsettings.h"
+#include "topicnavigation.h"
 #include "viewstate.h"
 
 #include <functional>
+#include <memory>
 #include <QString>
 #include <QStringList>
 
@@ -24,16 +29,25 @@ enum class ViewMode { Lernansicht = 2, Uebung = 3, Schiebepuzzle = 4 };
 // Everything the main window owns for the whole run: the Document, the settings, the
 // current folder and the view mode, with the file commands and the shutdown sequence.
 // The window holds one of these and only shows what it says.
-class MainState : public DocumentHost {
+class MainState : public DocumentHost, public DocumentLinkHost {
 public:
     MainState(Messages& messages, SettingsStore& store, SecretStore& secretStore,
               ProgramFolders folders);
+    ~MainState() override;
 
     Document& document() { return m_document; }
     const Document& document() const { return m_document; }
     ProgramSettings& settings() { return m_settings; }
     const ProgramFolders& folders() const { return m_folders; }
     ExchangeSecrets& secrets() { return m_secrets; }
+
+    // The numbering of the query fields and the random source of every shuffle.
+    Numbering& numbering() { return m_numbering; }
+    Random& random() { return m_random; }
+    // Where relative link texts are looked up.
+    LinkFolders linkFolders() const;
+    // The topic menu's list and commands.
+    TopicNavigator& navigator() { return m_navigator; }
 
     // The learning view: what it shows and the composed page.
     ViewState& view() { return m_view; }
@@ -44,8 +58,8 @@ public:
     // Set by the exercise engine while a run has not ended.
     bool exerciseUnfinished = false;
 
-    QString currentFolder() const { return m_currentFolder; }
     QString startPage() const { return m_startPage; }
+    QString startFolder() const { return m_startFolder; }
     bool titleVisible = true;
 
     // First activation: the per-user store, then the central file, then the secrets.
@@ -69,6 +83,7 @@ public:
     QString ApplicationTitle() const;
     QString WindowCaption() const;
     QString TitleLabel() const;
+    TitleLineTexts titleLine() const;
     // The folder the open and save dialogs start in.
     QString OpenDialogFolder() const { return m_currentFolder; }
     QString SaveDialogFolder() const;
@@ -78,6 +93,7 @@ public:
     std::function<void()> documentShown;  // caption, start panel and view need a refresh
     std::function<void(const QString& folder)> folderChanged; // the topic menu is rebuilt
     std::function<void()> runAborted;                         // the learning view comes back
+    std::function<void()> topicsChanged; // the topic menu and the title line follow
 
     // DocumentHost
     SeitRatioVorgabe seitRatioVorgabe() const override;
@@ -86,8 +102,19 @@ public:
     QImage startPicture() const override;
     void resetDrawingTool() override;
     void resetZoom() override;
+    void renumber(Document& doc) override;
+    void rememberPreviousDocument(const QString& path) override;
+    void clearTopicMark() override;
+
+    // DocumentLinkHost
+    bool confirmLeaveDocument() override { return ConfirmLeaveDocument(); }
+    QString currentFolder() const override { return m_currentFolder; }
+    void showFolder(const QString& folder) override;
+    void openDocument(const QString& path) override { OpenDocument(path); }
 
 private:
+    class Topics;
+    void applyCommandLine(const QString& argument, const QString& workingFolder);
     bool confirmAbortRun();
     bool confirmChanges();
     void setCurrentFolder(const QString& folder);
@@ -103,6 +130,11 @@ private:
     ViewMode m_viewMode = ViewMode::Lernansicht;
     ViewState m_view;
     PageComposer m_composer;
+    SystemRandom m_random;
+    Numbering m_numbering{m_random};
+    QString m_startFolder;
+    std::unique_ptr<Topics> m_topics;
+    TopicNavigator m_navigator;
     QString m_currentFolder;
     QString m_startPage;
 };

@@ -7,8 +7,8 @@
 #include "mainwindow/pagecomposer.h"
 #include "pagefixtures.h"
 #include "support/imagecompare.h"
-#include "support/runprogram.h"
 #include "support/recordingmessages.h"
+#include "support/runprogram.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -361,7 +361,8 @@ void TestMainState::commandLine()
         QVERIFY(!doc.Header.Geaendert);
         QCOMPARE(state.startPage(), run.resolve(document));
         QCOMPARE(state.WindowCaption(), kCaption + u" - a.lwd"_s);
-        QCOMPARE(state.TitleLabel(), u' ' + kTitel);
+        // The only document of its folder is entry 1 of the topic list.
+        QCOMPARE(state.TitleLabel(), u"(1) "_s + kTitel);
         QVERIFY(run.shown > 0);
     }
 }

@@ -236,7 +236,8 @@ void TestTForm1::commandLineDocumentInCaptionAndTitle()
 
     QVERIFY(w->messages.entries.isEmpty());
     QCOMPARE((*w)->windowTitle(), kCaption + u" - a.lwd"_s);
-    QCOMPARE((*w)->titleLabel()->text(), u' ' + kTitel);
+    // The only document of its folder is entry 1 of the topic list.
+    QCOMPARE((*w)->titleLabel()->text(), u"(1) "_s + kTitel);
     QVERIFY(!(*w)->startPanel()->isVisible());
     QCOMPARE(w->state().currentFolder(), setup.inst.path(u"themen/"_s));
 
@@ -346,7 +347,7 @@ void TestTForm1::closeCommandAsksFirst()
     QCOMPARE((*w)->startPanel()->isVisible(), closes);
     QCOMPARE(w->state().document().IsPresent(), !closes);
     QCOMPARE((*w)->windowTitle(), closes ? kCaption : kCaption + u" - a.lwd"_s);
-    QCOMPARE((*w)->titleLabel()->text(), closes ? u" (ohne Titel)"_s : u" Neu"_s);
+    QCOMPARE((*w)->titleLabel()->text(), closes ? u" (ohne Titel)"_s : u"(1) Neu"_s);
     // Only shutdown writes the settings.
     QVERIFY(setup.store.names().isEmpty());
 }
@@ -593,13 +594,13 @@ void TestTForm1::titleClickHidesAndShowsTheTitle()
     QCOMPARE(label->toolTip(), u"Titel verbergen"_s);
 
     QTest::mouseClick(label, Qt::LeftButton);
-    QCOMPARE(label->text(), u" ?"_s);
+    QCOMPARE(label->text(), u"(1) ?"_s);
     QCOMPARE(label->toolTip(), u"Titel anzeigen"_s);
     // The caption still names the file.
     QCOMPARE((*w)->windowTitle(), kCaption + u" - a.lwd"_s);
 
     QTest::mouseClick(label, Qt::LeftButton);
-    QCOMPARE(label->text(), u' ' + kTitel);
+    QCOMPARE(label->text(), u"(1) "_s + kTitel);
     QCOMPARE(label->toolTip(), u"Titel verbergen"_s);
 }
 

@@ -139,7 +139,8 @@ void LearningView::mousePressEvent(QMouseEvent* event)
         emit objectSelected(m_arrow.index);
         return;
     }
-    if (event->button() == Qt::LeftButton && m_state.tool == kWerkzeugZeiger)
+    if ((event->button() == Qt::LeftButton && m_state.tool == kWerkzeugZeiger) ||
+        event->button() == Qt::MiddleButton)
         emit pageClicked(m_composer.ToFractions(at - imageOrigin()));
 }
 

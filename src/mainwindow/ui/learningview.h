@@ -22,9 +22,12 @@ public:
     void Redraw();
     void PartialRedraw();
     void setOverlay(QWidget* overlay);
+    // Where the view image lies in the widget.
+    QRect imageRect() const { return {imageOrigin(), m_composer.viewImage().size()}; }
 
 signals:
-    // A left click on the page with the pointer tool, in fractions of the page.
+    // A left click with the pointer tool or a middle click with any tool, in fractions
+    // of the page.
     void pageClicked(QPointF fractions);
     // The object editor's selection follows a grabbed position arrow.
     void objectSelected(int index);

@@ -1,7 +1,18 @@
 #include "tform1.h"
 
+#include "common/ui/dialoglook.h"
+#include "common/ui/tinfobox.h"
+#include "common/ui/tinfoboxform.h"
+#include "common/ui/tmeldform.h"
+#include "coversheetwidget.h"
 #include "learningview.h"
 #include "mainwindow/mainwindowtexts.h"
+#include "mainwindow/queryfields.h"
+#include "mainwindow/queryfieldtexts.h"
+#include "mainwindow/thumbnails.h"
+#include "mainwindow/ui/thumbnaildialog.h"
+#include "mainwindow/ui/topicmenu.h"
+#include "tinfopasswortform.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -47,10 +58,46 @@ public:
     Messages* target;
 };
 
+// Lets tests put their own shell in place of the desktop's after the window was built.
+class TForm1::ForwardingShell final : public Shell {
+public:
+    explicit ForwardingShell(Shell* target)
+        : target(target)
+    {}
+    bool open(const QString& path) override { return target->open(path); }
+    Shell* target;
+};
+
+// What a click on the page needs from the window: the password dialog, the info
+// window, document links and a redraw of the changed objects.
+class TForm1::ClickHost final : public QueryFieldHost {
+public:
+    explicit ClickHost(TForm1& form)
+        : m_form(form)
+    {}
+    std::optional<QString> askLinkPassword() override { return m_form.m_passwordForm->Ask(); }
+    void showInfoPoint(const ObjDataTyp& point) override { m_form.ShowInfoPoint(point); }
+    void openDocumentLink(const QString& text) override
+    {
+        MainState& state = m_form.state();
+        OpenDocumentLink(text, state.linkFolders(), *m_form.m_messages, state);
+    }
+    LinkFolders linkFolders() const override { return m_form.m_state->linkFolders(); }
+    void partialRedraw() override
+    {
+        if (m_form.m_learningView)
+            m_form.m_learningView->PartialRedraw();
+    }
+
+private:
+    TForm1& m_form;
+};
+
 TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folders, QWidget* parent)
     : QMainWindow(parent)
     , m_messages(std::make_unique<ForwardingMessages>(&m_boxes))
     , m_boxes(this)
+    , m_activeShell(std::make_unique<ForwardingShell>(&m_shell))
     , m_state(std::make_unique<MainState>(*m_messages, store, secrets, std::move(folders)))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -64,13 +111,30 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
         UpdateModeDisplay();
         Redraw();
     };
+    m_passwordForm = new TInfoPasswortForm(this);
+    m_clickHost = std::make_unique<ClickHost>(*this);
+    m_clicks = std::make_unique<QueryFieldClicks>(*m_messages, *m_activeShell, m_state->random(),
+                                                  *m_clickHost);
     buildMenus();
     buildPanels();
+    buildQueryFieldCommands();
+    buildTopicMenu();
+    m_progress = new TMeldForm(this);
+    ApplyDialogLook(m_passwordForm);
+    m_state->topicsChanged = [this] {
+        m_topicMenu->Rebuild();
+        ShowTitle();
+    };
     EnterLearningView();
     ShowTitle();
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::setShell(Shell* shell)
+{
+    m_activeShell->target = shell ? shell : &m_shell;
+}
 
 void TForm1::setMessages(Messages* messages)
 {
@@ -95,6 +159,7 @@ void TForm1::buildMenus()
     };
 
     QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    datei->setObjectName(QStringLiteral("DateiMenu"));
     QAction* oeffnen = add(datei, "Oeffnen1", QStringLiteral("Ö&ffnen..."),
                            QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Oeffnen1Click);
     add(datei, "Speichern1", QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
@@ -137,6 +202,7 @@ void TForm1::buildMenus()
     buildViewMenus();
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    hilfe->setObjectName(QStringLiteral("HilfeMenu"));
     add(hilfe, "Inhalt1", QStringLiteral("&Inhalt"), QKeySequence(Qt::Key_F1),
         &TForm1::Inhalt1Click);
 
@@ -186,6 +252,7 @@ void TForm1::buildPanels()
 
     m_learningView =
         new LearningView(m_state->document(), m_state->view(), m_state->composer(), m_viewArea);
+    connect(m_learningView, &LearningView::pageClicked, this, &TForm1::pageClicked);
     auto* page = m_learningView;
     page->setObjectName(QStringLiteral("Seite"));
     column->addWidget(page, 1);
@@ -215,7 +282,7 @@ void TForm1::buildPanels()
     m_collapseButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     connect(m_collapseButton, &QToolButton::clicked, this, &TForm1::WerkzeugleisteKlappenClick);
     buildToolBarContents(tools);
-    tools->addStretch(1);
+    m_toolsLayout = tools;
 
     row->addWidget(m_viewArea, 1);
     row->addWidget(m_collapseButton);
@@ -495,10 +562,12 @@ void TForm1::SetLayer(int ebene, bool on)
 
 void TForm1::ShowTitle()
 {
-    setWindowTitle(m_state->WindowCaption());
-    m_titleLabel->setText(m_state->TitleLabel());
-    m_titleLabel->setToolTip(m_state->titleVisible ? QStringLiteral("Titel verbergen")
-                                                   : QStringLiteral("Titel anzeigen"));
+    const TitleLineTexts line = m_state->titleLine();
+    setWindowTitle(line.caption);
+    m_titleLabel->setText(line.label);
+    m_titleLabel->setToolTip(line.hint);
+    if (m_topicMenu)
+        m_topicMenu->MarkCurrent();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -577,10 +646,16 @@ void TForm1::Inhalt1Click()
         m_messages->error(texts::BrowserFehlt(target));
 }
 
+QPrinter& TForm1::printer()
+{
+    // One printer for the whole run, so that its set-up carries over to every print.
+    static QPrinter shared;
+    return shared;
+}
+
 void TForm1::Druckereinrichtung1Click()
 {
-    static QPrinter printer;
-    QPageSetupDialog dialog(&printer, this);
+    QPageSetupDialog dialog(&printer(), this);
     dialog.exec();
 }
 
@@ -613,6 +688,224 @@ void TForm1::WerkzeugSeiteClick(bool links)
 {
     m_state->settings().WerkzeugPos = links ? 1 : 0;
     layoutToolBar();
+}
+
+void TForm1::buildQueryFieldCommands()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Abfrage&felder"));
+    menu->setObjectName(QStringLiteral("AbfragefelderMenu"));
+    menuBar()->insertMenu(findChild<QMenu*>(QStringLiteral("EbenenMenu"))->menuAction(), menu);
+    auto add = [&](const char* name, const QString& text, const QKeySequence& keys, auto slot) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!keys.isEmpty())
+            a->setShortcut(keys);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    add("AlleAbdecken1", texts::kAlleAbdecken, QKeySequence(Qt::CTRL | Qt::Key_Down),
+        [this] { AlleAbdeckenClick(); });
+    add("AlleAufdecken1", texts::kAlleAufdecken, QKeySequence(Qt::CTRL | Qt::Key_Up),
+        [this] { AlleAufdeckenClick(); });
+    menu->addSeparator();
+    auto* group = new QActionGroup(this);
+    const struct {
+        const char* name;
+        const QString* text;
+        int modus;
+    } modes[] = {{"NummerGeordnet1", &texts::kNummerGeordnet, kNummerGeordnet},
+                 {"NummerZufaellig1", &texts::kNummerZufaellig, kNummerZufaellig},
+                 {"NummerFragezeichen1", &texts::kNummerFragezeichen, kNummerFragezeichen}};
+    for (int i = 0; i < 3; ++i) {
+        const int modus = modes[i].modus;
+        QAction* a =
+            add(modes[i].name, *modes[i].text, {}, [this, modus] { NummerModusClick(modus); });
+        a->setCheckable(true);
+        group->addAction(a);
+        m_numberingActions[i] = a;
+    }
+    menu->addSeparator();
+    add("AbdeckblattEin1", texts::kAbdeckblattEin, {}, [this] { AbdeckblattEinClick(); });
+    add("AbdeckblattAus1", texts::kAbdeckblattAus, {}, [this] { AbdeckblattAusClick(); });
+
+    // The same commands on the tool bar.
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    auto button = [&](const char* name, const QString& caption, const QString& hint, auto slot) {
+        auto* b = new QToolButton(m_toolBar);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(caption);
+        b->setToolTip(hint);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        connect(b, &QToolButton::clicked, this, slot);
+        return b;
+    };
+    grid->addWidget(button("AlleAufdeckenBtn", texts::kAlleAufdeckenKnopf,
+                           texts::kAlleAufdeckenHinweis, [this] { AlleAufdeckenClick(); }),
+                    0, 0);
+    grid->addWidget(button("AlleAbdeckenBtn", QStringLiteral("Abdecken"),
+                           texts::kAlleAbdeckenHinweis, [this] { AlleAbdeckenClick(); }),
+                    0, 1, 1, 2);
+    const struct {
+        const char* name;
+        QString caption;
+        const QString* hint;
+        int modus;
+    } modeButtons[] = {
+        {"NummerModeSort", QStringLiteral("1,2"), &texts::kNummerGeordnetHinweis, kNummerGeordnet},
+        {"NummerModeZufall", QStringLiteral("2,1"), &texts::kNummerZufaelligHinweis,
+         kNummerZufaellig},
+        {"NummerModeFragez", texts::kNummerFragezeichenKnopf, &texts::kNummerFragezeichenHinweis,
+         kNummerFragezeichen}};
+    for (int i = 0; i < 3; ++i) {
+        const int modus = modeButtons[i].modus;
+        QToolButton* b = button(modeButtons[i].name, modeButtons[i].caption, *modeButtons[i].hint,
+                                [this, modus] { NummerModusClick(modus); });
+        b->setCheckable(true);
+        grid->addWidget(b, 1, i);
+        m_numberingButtons[i] = b;
+    }
+    grid->addWidget(button("AbdeckerBtn", QStringLiteral("Abdeckblatt"), texts::kAbdeckerHinweis,
+                           [this] { AbdeckerBtnClick(); }),
+                    2, 0, 1, 3);
+    m_toolsLayout->addLayout(grid);
+    m_toolsLayout->addStretch(1);
+
+    m_coverSheet = new CoverSheetWidget(m_learningView);
+    syncNumberingControls();
+}
+
+void TForm1::syncNumberingControls()
+{
+    const int modes[] = {kNummerGeordnet, kNummerZufaellig, kNummerFragezeichen};
+    for (int i = 0; i < 3; ++i) {
+        const bool current = m_state->numbering().modus() == modes[i];
+        m_numberingActions[i]->setChecked(current);
+        m_numberingButtons[i]->setChecked(current);
+    }
+}
+
+void TForm1::pageClicked(QPointF fractions)
+{
+    if (m_state->viewMode() != ViewMode::Lernansicht)
+        return;
+    m_clicks->Click(m_state->document(), m_state->view(), fractions);
+}
+
+void TForm1::AlleAbdeckenClick()
+{
+    CoverAll(m_state->document());
+    Redraw();
+}
+
+void TForm1::AlleAufdeckenClick()
+{
+    UncoverAll(m_state->document());
+    Redraw();
+}
+
+void TForm1::NummerModusClick(int modus)
+{
+    m_state->numbering().Renumber(m_state->document(), modus);
+    syncNumberingControls();
+    Redraw();
+}
+
+void TForm1::AbdeckblattEinClick()
+{
+    m_coverSheet->ShowOver(m_learningView->imageRect());
+}
+
+void TForm1::AbdeckblattAusClick()
+{
+    m_coverSheet->HideSheet();
+}
+
+void TForm1::ShowInfoPoint(const ObjDataTyp& point)
+{
+    if (!m_infoBox) {
+        m_infoBox = new TInfoboxForm(this);
+        m_infoBox->setPrinter(&printer());
+    }
+    m_infoBox->setMessages(m_messages.get());
+    m_infoBox->ShowInfoText(point.Text, m_state->document().Schriftart, this);
+}
+
+void TForm1::AbdeckerBtnClick()
+{
+    m_coverSheet->Toggle(m_learningView->imageRect());
+}
+
+void TForm1::buildTopicMenu()
+{
+    m_topicMenuBar = new QMenu(QStringLiteral("&Themenauswahl"), this);
+    m_topicMenuBar->setObjectName(QStringLiteral("ThemenauswahlMenu"));
+    menuBar()->insertMenu(findChild<QMenu*>(QStringLiteral("AbfragefelderMenu"))->menuAction(),
+                          m_topicMenuBar);
+    m_learningViewOnly.append(m_topicMenuBar->menuAction());
+    TopicNavigator& nav = m_state->navigator();
+    m_topicMenu = new TopicMenu(m_topicMenuBar, nav.list(), this);
+    connect(m_topicMenu, &TopicMenu::topicChosen, this, [&nav](int i) { nav.OpenTopic(i); });
+    connect(m_topicMenu, &TopicMenu::startPageRequested, this, [&nav] { nav.StartPage(); });
+    connect(m_topicMenu, &TopicMenu::previouslyShownRequested, this,
+            [&nav] { nav.PreviouslyShownDocument(); });
+    connect(m_topicMenu, &TopicMenu::previousDocumentRequested, this,
+            [&nav] { nav.PreviousDocument(); });
+    connect(m_topicMenu, &TopicMenu::nextDocumentRequested, this, [&nav] { nav.NextDocument(); });
+    connect(m_topicMenu, &TopicMenu::rereadRequested, this, [&nav] { nav.Reread(); });
+    connect(m_topicMenu, &TopicMenu::chooseFolderRequested, this, &TForm1::OrdnerWaehlenClick);
+    // Printing the list comes with the table printer.
+    for (QAction* a : m_topicMenuBar->actions()) {
+        if (a->text() == QStringLiteral("Themenliste &drucken..."))
+            a->setVisible(false);
+    }
+
+    QMenu* datei = findChild<QMenu*>(QStringLiteral("DateiMenu"));
+    QAction* beenden = action(QStringLiteral("Beenden1"));
+    QAction* thumbs = new QAction(QStringLiteral("&Vorschaubilder generieren..."), this);
+    thumbs->setObjectName(QStringLiteral("Vorschaubilder1"));
+    connect(thumbs, &QAction::triggered, this, &TForm1::VorschaubilderClick);
+    datei->insertAction(beenden, thumbs);
+    datei->insertSeparator(beenden);
+
+    QMenu* hilfe = findChild<QMenu*>(QStringLiteral("HilfeMenu"));
+    QAction* info = hilfe->addAction(QStringLiteral("Inf&o..."));
+    info->setObjectName(QStringLiteral("Info1"));
+    connect(info, &QAction::triggered, this, &TForm1::InfoClick);
+}
+
+void TForm1::OrdnerWaehlenClick()
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Aktuellen Ordner wählen"), m_state->currentFolder());
+    if (!folder.isEmpty())
+        m_state->navigator().ChooseFolder(folder);
+}
+
+void TForm1::VorschaubilderClick()
+{
+    const auto choice = AskThumbnails(this);
+    if (!choice)
+        return;
+    // Documents of a folder are read into a scratch Document, never into the open one.
+    DocumentHost scratch;
+    ThumbnailGenerator generator(*m_messages, *m_progress, scratch);
+    generator.height = choice->height;
+    generator.viewArea = m_learningView->size();
+    generator.view = m_state->view();
+    generator.listCount = m_state->navigator().list().count();
+    const QString path = m_state->document().Header.Dateiname;
+    generator.Run(choice->scope, TopicFolder(path, m_state->currentFolder()),
+                  m_state->composer().viewImage(), path, m_state->view().objectEditorOpen);
+    m_state->navigator().Build();
+}
+
+void TForm1::InfoClick()
+{
+    TInfoBox about(m_state->ApplicationTitle(), this);
+    about.exec();
 }
 
 } // namespace lw

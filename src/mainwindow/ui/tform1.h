@@ -11,6 +11,7 @@
 class QAction;
 class QActionGroup;
 class QCheckBox;
+class QPrinter;
 class QAbstractButton;
 class QVBoxLayout;
 class QLabel;
@@ -23,6 +24,12 @@ namespace lw {
 class SettingsStore;
 class SecretStore;
 class LearningView;
+class CoverSheetWidget;
+class QueryFieldClicks;
+class TInfoPasswortForm;
+class TInfoboxForm;
+class TMeldForm;
+class TopicMenu;
 
 // The main window. It holds the one MainState and turns menu commands, keys and the
 // close button into calls on it; all decisions live there.
@@ -44,7 +51,7 @@ public:
     // Tests put their own message adapter in place of the message boxes, and their own
     // shell in place of the desktop's.
     void setMessages(Messages* messages);
-    void setShell(Shell* shell) { m_activeShell = shell ? shell : &m_shell; }
+    void setShell(Shell* shell);
 
     // Menu commands, public so that tests can drive them as the menu does.
     void Oeffnen1Click();
@@ -65,6 +72,21 @@ public:
     void SetTool(int tool);
     void SetLayer(int ebene, bool on);
     void Redraw();
+    // The query fields' commands.
+    void AlleAbdeckenClick();
+    void AlleAufdeckenClick();
+    void NummerModusClick(int modus);
+    void AbdeckblattEinClick();
+    void AbdeckblattAusClick();
+    void AbdeckerBtnClick();
+    CoverSheetWidget* coverSheet() const { return m_coverSheet; }
+    // The topic menu and its commands; the about window; thumbnails.
+    TopicMenu* topicMenu() const { return m_topicMenu; }
+    void OrdnerWaehlenClick();
+    void VorschaubilderClick();
+    void InfoClick();
+    // The info window shows an info point's text.
+    void ShowInfoPoint(const ObjDataTyp& point);
 
     bool toolBarCollapsed() const { return m_toolBarCollapsed; }
     bool toolBarLeft() const { return m_state->settings().WerkzeugPos != 0; }
@@ -81,6 +103,11 @@ private:
     void buildMenus();
     void buildPanels();
     void buildViewMenus();
+    void buildQueryFieldCommands();
+    void buildTopicMenu();
+    static QPrinter& printer();
+    void pageClicked(QPointF fractions);
+    void syncNumberingControls();
     void buildToolBarContents(QVBoxLayout* tools);
     void syncViewControls();
     void layoutToolBar();
@@ -90,7 +117,8 @@ private:
     std::unique_ptr<ForwardingMessages> m_messages;
     QtMessages m_boxes;
     DesktopShell m_shell;
-    Shell* m_activeShell = &m_shell;
+    class ForwardingShell;
+    std::unique_ptr<ForwardingShell> m_activeShell;
     std::unique_ptr<MainState> m_state;
     bool m_activated = false;
     bool m_toolBarCollapsed = false;
@@ -110,6 +138,18 @@ private:
     std::array<QAction*, 4> m_layerActions{};
     QList<QAction*> m_toolActions;
     QList<QAbstractButton*> m_toolButtons;
+    class ClickHost;
+    std::unique_ptr<ClickHost> m_clickHost;
+    std::unique_ptr<QueryFieldClicks> m_clicks;
+    TInfoPasswortForm* m_passwordForm = nullptr;
+    TInfoboxForm* m_infoBox = nullptr;
+    TMeldForm* m_progress = nullptr;
+    TopicMenu* m_topicMenu = nullptr;
+    QMenu* m_topicMenuBar = nullptr;
+    CoverSheetWidget* m_coverSheet = nullptr;
+    std::array<QAction*, 3> m_numberingActions{};
+    std::array<QAbstractButton*, 3> m_numberingButtons{};
+    QVBoxLayout* m_toolsLayout = nullptr;
 };
 
 } // namespace lw

@@ -1,0 +1,178 @@
+#include "queryfields.h"
+
+#include "document/document.h"
+#include "hittest.h"
+#include "objectkinds.h"
+#include "platform/messages.h"
+#include "platform/random.h"
+#include "queryfieldtexts.h"
+#include "viewstate.h"
+
+#include <algorithm>
+
+namespace lw {
+
+namespace {
+
+constexpr int kFrageZurueck = 12;
+constexpr int kFrageWeiter = 13;
+constexpr int kFrageErste = 14;
+constexpr int kFrageLetzte = 15;
+constexpr int kFrageZufall = 16;
+
+bool isQuestionElement(int typ)
+{
+    return kinds::isOneOf(typ, {10, 24, 28, 29});
+}
+
+bool isCrossAssignment(int typ)
+{
+    return typ >= 50 && typ <= 53;
+}
+
+// Only points and links keep a password in BildKenn; other kinds keep a picture
+// identifier there.
+bool mayBeGuarded(int typ)
+{
+    return kinds::isOneOf(typ, {kTypInfopunkt, kTypLink, kTypBildLink, 28, 29});
+}
+
+int randomOtherQuestion(int current, int count, Random& random)
+{
+    if (count <= 1)
+        return 1;
+    int next = current;
+    while (next == current)
+        next = random.bounded(count) + 1;
+    return next;
+}
+
+} // namespace
+
+QueryFieldHost::~QueryFieldHost() = default;
+
+void CoverAll(Document& doc)
+{
+    for (ObjDataTyp& obj : doc.Objektliste)
+        obj.Zustand = kZustandVerdeckt;
+}
+
+void UncoverAll(Document& doc)
+{
+    for (ObjDataTyp& obj : doc.Objektliste)
+        obj.Zustand = kZustandAufgedeckt;
+}
+
+void ToggleField(ObjDataTyp& obj)
+{
+    obj.Zustand = obj.Zustand == kZustandVerdeckt ? kZustandAufgedeckt : kZustandVerdeckt;
+}
+
+bool IsClickable(const ObjDataTyp& obj, const ViewState& state)
+{
+    if (isQuestionElement(obj.Typ))
+        return state.currentQuestion < 1 || obj.FrageNummer == state.currentQuestion;
+    if (!kinds::isOneOf(obj.Typ,
+                        {0, 2, 3, 4, 5, 6, 8, 12, 13, 14, 15, 16, 32, 33, 34, 41, 43, 51, 53, 60}))
+        return false;
+    return !isCrossAssignment(obj.Typ) || obj.Aktiv;
+}
+
+bool QueryFieldClicks::passwordAccepted(const ObjDataTyp& obj)
+{
+    if (!mayBeGuarded(obj.Typ) || obj.BildKenn.isEmpty())
+        return true;
+    const std::optional<QString> entry = m_host.askLinkPassword();
+    if (!entry)
+        return false;
+    if (*entry != obj.BildKenn) {
+        m_messages.error(texts::kPasswortFalsch);
+        return false;
+    }
+    return true;
+}
+
+ClickEffect QueryFieldClicks::OpenInfoPoint(const ObjDataTyp& point)
+{
+    if (!passwordAccepted(point))
+        return ClickEffect::Refused;
+    m_host.showInfoPoint(point);
+    return ClickEffect::InfoPoint;
+}
+
+ClickEffect QueryFieldClicks::OpenLink(const ObjDataTyp& link)
+{
+    if (!passwordAccepted(link))
+        return ClickEffect::Refused;
+    return lw::OpenLink(link.Text, m_host.linkFolders(), m_shell, m_messages)
+               ? ClickEffect::Link
+               : ClickEffect::Refused;
+}
+
+ClickEffect QueryFieldClicks::StepQuestion(Document& doc, ViewState& state, int buttonTyp)
+{
+    const int count = doc.Header.AnzFrageNummern;
+    if (count <= 0)
+        return ClickEffect::Nothing;
+    const int current = state.currentQuestion;
+    int next = current;
+    switch (buttonTyp) {
+    case kFrageZurueck:
+        next = std::max(1, current - 1);
+        break;
+    case kFrageWeiter:
+        next = std::min(count, current + 1);
+        break;
+    case kFrageErste:
+        next = 1;
+        break;
+    case kFrageLetzte:
+        next = count;
+        break;
+    case kFrageZufall:
+        next = randomOtherQuestion(current, count, m_random);
+        break;
+    default:
+        return ClickEffect::Nothing;
+    }
+    state.currentQuestion = next;
+    m_host.partialRedraw();
+    return ClickEffect::QuestionStep;
+}
+
+ClickEffect QueryFieldClicks::Click(Document& doc, ViewState& state, QPointF fractions)
+{
+    if (state.objectEditorOpen || state.exerciseRuns)
+        return ClickEffect::Nothing;
+    const int index = HitTest(doc, state, fractions,
+                              [&state](const ObjDataTyp& obj) { return IsClickable(obj, state); });
+    if (index < 0)
+        return ClickEffect::Nothing;
+    ObjDataTyp& obj = doc.Objektliste[index];
+    if (kinds::isQueryField(obj.Typ)) {
+        ToggleField(obj);
+        m_host.partialRedraw();
+        return ClickEffect::Toggled;
+    }
+    switch (obj.Typ) {
+    case kTypInfopunkt:
+    case 28:
+        return OpenInfoPoint(obj);
+    case kTypLink:
+    case 29:
+        return OpenLink(obj);
+    case kTypDokLink:
+        m_host.openDocumentLink(obj.Text);
+        return ClickEffect::DocumentLink;
+    case kTypBildLink:
+    case 33:
+        if (!IsDocumentFile(obj.Text))
+            return OpenLink(obj);
+        m_host.openDocumentLink(obj.Text);
+        return ClickEffect::DocumentLink;
+    default:
+        return StepQuestion(doc, state, obj.Typ);
+    }
+}
+
+} // namespace lw
