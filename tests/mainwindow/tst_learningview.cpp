@@ -1,6 +1,7 @@
 // The learning view in the main window: zoom, scroll and pan move the shown part of the
 // page, the layer switches and their menu items stay in step, and an object's arrow
 // can be dragged while the object editor is open.
+#include "common/ui/tinfoboxform.h"
 #include "document/documentwriter.h"
 #include "mainstatefixture.h"
 #include "mainwindow/ui/learningview.h"
@@ -14,9 +15,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +35,10 @@ QString writePage(const QString& path)
     doc.Basisbild = base;
     const int i = doc.AddObject(0, 1, u"Mitte"_s, 0, 0.4, 0.4, 0.5, 0.5, -1);
     doc.Objektliste[i].KAusr = 1;
+    const int second = doc.AddObject(0, 1, u"Unten"_s, 0, 0.2, 0.8, 0.2, 0.8, -1);
+    doc.Objektliste[second].KAusr = 5;
+    const int info = doc.AddObject(2, 2, u"<B>Wichtig</B>"_s, 0, 0.8, 0.2, 0.8, 0.2, -1);
+    doc.Objektliste[info].PktCap = u"Info"_s;
     lwtest::RecordingMessages msgs;
     QDir().mkpath(QFileInfo(path).absolutePath());
     return lw::WriteDocument(doc, path, msgs) ? path : QString();
@@ -63,6 +70,7 @@ private slots:
     {
         const QString path = writePage(m_inst.path(u"themen/seite.lwd"_s));
         QVERIFY(!path.isEmpty());
+        m_messages.clear();
         m_form = std::make_unique<lw::TForm1>(m_store, m_secrets, m_inst.folders());
         m_form->setMessages(&m_messages);
         m_form->resize(1100, 800);
@@ -148,6 +156,63 @@ private slots:
         QCOMPARE(o.Kx, 0.6);
         QCOMPARE(o.Ky, 0.5);
         QVERIFY(state().document().Header.Geaendert);
+    }
+
+    void clicksToggleFieldsAndOpenInfoPoints()
+    {
+        lw::Document& doc = state().document();
+        // Numbered from the top down: "Mitte" is 1, "Unten" 2; the info point takes no part.
+        QCOMPARE(doc.Objektliste.at(0).Nummer, 1);
+        QCOMPARE(doc.Objektliste.at(1).Nummer, 2);
+        const auto clickAt = [this](const lw::RandTyp& box) {
+            const lw::PageComposer& c = state().composer();
+            const QPoint at =
+                c.ToPixels(QPointF((box.Links + box.Rechts) / 2, (box.Oben + box.Unten) / 2)) -
+                c.windowOffset() + view()->imageRect().topLeft();
+            QTest::mouseClick(view(), Qt::LeftButton, {}, at);
+        };
+        clickAt(doc.Objektliste.at(0).Rahmen);
+        QCOMPARE(doc.Objektliste.at(0).Zustand, 0);
+        QCOMPARE(doc.Objektliste.at(1).Zustand, -1);
+        clickAt(doc.Objektliste.at(0).Rahmen);
+        QCOMPARE(doc.Objektliste.at(0).Zustand, -1);
+
+        clickAt(doc.Objektliste.at(2).Rahmen);
+        auto* info = m_form->findChild<lw::TInfoboxForm*>();
+        QVERIFY(info);
+        QVERIFY(info->isVisible());
+        QCOMPARE(info->plainLines(), QStringList{u"Wichtig"_s});
+    }
+
+    void numberingModesFromTheToolBar()
+    {
+        auto* questionMarks = m_form->findChild<QToolButton*>(u"NummerModeFragez"_s);
+        QVERIFY(questionMarks);
+        questionMarks->click();
+        QCOMPARE(state().document().Objektliste.at(0).Nummer, 0);
+        QCOMPARE(state().document().Objektliste.at(1).Nummer, 0);
+        QVERIFY(m_form->action(u"NummerFragezeichen1"_s)->isChecked());
+        m_form->action(u"NummerGeordnet1"_s)->trigger();
+        QCOMPARE(state().document().Objektliste.at(1).Nummer, 2);
+        QVERIFY(m_form->findChild<QToolButton*>(u"NummerModeSort"_s)->isChecked());
+        m_form->action(u"AlleAufdecken1"_s)->trigger();
+        QCOMPARE(state().document().Objektliste.at(1).Zustand, 0);
+    }
+
+    void topicMenuListsTheFolder()
+    {
+        const QString other = writePage(m_inst.path(u"themen/zweite.lwd"_s));
+        QVERIFY(!other.isEmpty());
+        state().navigator().Reread();
+        auto* menu = m_form->findChild<QMenu*>(u"ThemenauswahlMenu"_s);
+        QVERIFY(menu);
+        QStringList entries;
+        for (QAction* a : menu->actions()) {
+            if (a->objectName().startsWith(u"MenueThemaItem"_s) && a->isVisible())
+                entries << a->text();
+        }
+        QCOMPARE(entries, (QStringList{u"&1:  Seite"_s, u"&2:  Seite"_s}));
+        QVERIFY(m_messages.texts().last().startsWith(u"2 Themendokument(e) eingelesen."_s));
     }
 
     void unselectedObjectIsGrabbedByItsBox()
