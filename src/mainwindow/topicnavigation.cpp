@@ -74,6 +74,10 @@ void TopicNavigator::PreviouslyShownDocument()
 {
     if (m_previous.isEmpty())
         return;
+    // Going back replaces the Document like any other command, so unsaved changes and a
+    // running exercise are asked about first rather than lost.
+    if (!m_host.confirmLeaveDocument())
+        return;
     // A copy: reading replaces the remembered path with the one being left.
     const QString path = m_previous;
     m_host.openDocument(path);

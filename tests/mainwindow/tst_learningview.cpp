@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -213,6 +214,13 @@ private slots:
         }
         QCOMPARE(entries, (QStringList{u"&1:  Seite"_s, u"&2:  Seite"_s}));
         QVERIFY(m_messages.texts().last().startsWith(u"2 Themendokument(e) eingelesen."_s));
+
+        // The title bar's arrows step through the list.
+        m_form->findChild<QToolButton*>(u"NaechstesDokBtn"_s)->click();
+        QCOMPARE(state().document().Header.Dateiname, other);
+        QCOMPARE(m_form->titleLabel()->text(), u"(2) Seite"_s);
+        m_form->findChild<QToolButton*>(u"VorherigesDokBtn"_s)->click();
+        QCOMPARE(m_form->titleLabel()->text(), u"(1) Seite"_s);
     }
 
     void unselectedObjectIsGrabbedByItsBox()

@@ -448,10 +448,14 @@ void TestTopicList::previouslyShownDocument()
     QVERIFY(n.nav.OpenTopic(2));
     QVERIFY(n.nav.OpenTopic(99));
     QCOMPARE(n.nav.previouslyShownDocument(), n.nav.list().entry(2).Pfad);
-    n.host.allowLeave = false; // this command asks nothing
+    // Keeping the open document (unsaved changes) keeps it open.
+    n.host.allowLeave = false;
     const int asked = n.host.leaveQuestions;
     n.nav.PreviouslyShownDocument();
-    QCOMPARE(n.host.leaveQuestions, asked);
+    QCOMPARE(n.host.leaveQuestions, asked + 1);
+    QCOMPARE(n.nav.list().current(), 99);
+    n.host.allowLeave = true;
+    n.nav.PreviouslyShownDocument();
     QCOMPARE(n.nav.list().current(), 2);
     // And back again: the two documents take turns.
     n.nav.PreviouslyShownDocument();

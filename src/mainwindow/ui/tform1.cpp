@@ -242,7 +242,33 @@ void TForm1::buildPanels()
     m_titleLabel->setFont(titleFont);
     m_titleLabel->setCursor(Qt::PointingHandCursor);
     m_titleLabel->installEventFilter(this);
-    titleRow->addWidget(m_titleLabel);
+    titleRow->addWidget(m_titleLabel, 1);
+    // Stepping through the topic list without opening the menu.
+    const struct {
+        const char* name;
+        const char16_t* arrow;
+        const char* hint;
+        bool next;
+    } steps[] = {{"VorherigesDokBtn", u"\u25C0", "vorheriges Dokument öffnen", false},
+                 {"NaechstesDokBtn", u"\u25B6", "nächstes Dokument öffnen", true}};
+    for (const auto& step : steps) {
+        auto* b = new QToolButton(m_titlePanel);
+        b->setObjectName(QString::fromLatin1(step.name));
+        b->setText(QStringView(step.arrow).toString());
+        b->setToolTip(QString::fromUtf8(step.hint));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        const bool next = step.next;
+        connect(b, &QToolButton::clicked, this, [this, next] {
+            if (m_state->viewMode() != ViewMode::Lernansicht)
+                return;
+            if (next)
+                m_state->navigator().NextDocument();
+            else
+                m_state->navigator().PreviousDocument();
+        });
+        titleRow->addWidget(b);
+    }
     column->addWidget(m_titlePanel);
 
     m_exerciseStatusPanel = new QWidget(m_viewArea);
