@@ -7,7 +7,7 @@ BUILD_DIR="${LERNWERK_BUILD_DIR:-$ROOT/build}"
 # Debian packages for building and running Lernwerk.
 BUILD_PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev
   qtkeychain-qt6-dev libsecret-1-0
   fonts-liberation2 fonts-dejavu-core
 )
