@@ -1,0 +1,7 @@
+#include "exercise/exercisehost.h"
+
+namespace lw {
+
+ExerciseHost::~ExerciseHost() = default;
+
+} // namespace lw

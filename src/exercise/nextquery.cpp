@@ -1,0 +1,144 @@
+#include "document/document.h"
+#include "exercise/exercisecontrol.h"
+#include "exercise/exercisehost.h"
+#include "exercise/normalizedtext.h"
+#include "exercise/querylist.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace lw {
+
+QString ExerciseControl::TextOf(int object) const
+{
+    return CardText(m_run, m_doc.Objektliste[object].Text, object);
+}
+
+void ExerciseControl::NextQuery()
+{
+    if (m_run.exerciseView)
+        PresentQuery(m_run.currentQuery + 1);
+}
+
+void ExerciseControl::PresentQuery(int from)
+{
+    const qint32 dokTyp = m_doc.Header.DokTyp;
+    const int mode = m_run.options.AbfrageModus;
+    const auto& q = m_run.queries;
+    const auto isOpen = [this](int object) {
+        return object >= 0 && m_doc.Objektliste[object].Zustand == ExerciseState::Open;
+    };
+    // Cyclic search from the given entry, so an entry skipped before comes round again.
+    const auto findFrom = [&](auto wanted) {
+        const auto n = q.size();
+        for (qsizetype k = 0; k < n; ++k) {
+            const auto i = (from + k) % n;
+            if (wanted(q[i]))
+                return static_cast<int>(i);
+        }
+        return -1;
+    };
+    const auto targetOpen = [&](const QueryPair& p) { return isOpen(p.target); };
+
+    if (dokTyp == 2 || dokTyp == 3) {
+        const int entry = findFrom(targetOpen);
+        if (entry < 0)
+            return;
+        m_run.currentQuery = entry;
+        m_run.currentQuestion = m_doc.Objektliste[q[entry].target].FrageNummer;
+        if (dokTyp == 2) {
+            LayoutCards();
+            AnnounceQuestion();
+        } else {
+            m_host.resetAnswerBoxes(m_run.currentQuestion);
+        }
+    } else if (mode == 1 && dokTyp != 5) {
+        const int entry = findFrom([&](const QueryPair& p) { return isOpen(p.card); });
+        if (entry < 0)
+            return;
+        m_run.currentQuery = entry;
+        AnnounceCard(entry);
+        LayoutCards();
+    } else if (mode == 2 && dokTyp != 4 && dokTyp != 5) {
+        const int entry = findFrom(targetOpen);
+        if (entry < 0)
+            return;
+        m_run.currentQuery = entry;
+        m_run.currentTarget = q[entry].target;
+        m_host.highlightTarget(m_run.currentTarget);
+        AnnounceTarget(entry);
+    } else if (from == 0) {
+        // Every query stays available: only the first presentation lays out the cards.
+        LayoutCards();
+    }
+    m_host.redraw();
+}
+
+void ExerciseControl::AnnounceCard(int entry)
+{
+    const QString text = TextOf(m_run.queries[entry].card);
+    QString line;
+    switch (m_doc.Header.DokTyp) {
+    case 1:
+        line = u"Lückentext \"%1\" soll der richtigen Lücke zugeordnet werden"_s;
+        break;
+    case 4:
+        line = u"Text-/Bildkärtchen \"%1\" soll dem richtigen Korb zugeordnet werden"_s;
+        break;
+    case 6:
+        line = u"Buchstabenkärtchen \"%1\" soll der richtigen Position zugeordnet werden"_s;
+        break;
+    default:
+        line = u"Text-/Bildkärtchen \"%1\" soll der richtigen Position zugeordnet werden"_s;
+        break;
+    }
+    m_host.appendProtocol(line.arg(text), true);
+}
+
+void ExerciseControl::AnnounceTarget(int entry)
+{
+    const QString text = NormalizedText(m_doc.Objektliste[m_run.queries[entry].target].Text);
+    QString line;
+    switch (m_doc.Header.DokTyp) {
+    case 1:
+        line = u"Der Lücke \"%1\" soll der richtige Lückentext zugeordnet werden"_s;
+        break;
+    case 6:
+        line = u"Der Position \"%1\" soll das richtige Buchstabenkärtchen zugeordnet werden"_s;
+        break;
+    default:
+        line = u"Der Position \"%1\" soll das richtige Text- oder Bildkärtchen zugeordnet werden"_s;
+        break;
+    }
+    m_host.appendProtocol(line.arg(text), true);
+}
+
+void ExerciseControl::AnnounceQuestion()
+{
+    QString question;
+    for (const ObjDataTyp& obj : std::as_const(m_doc.Objektliste))
+        if (obj.Typ == kTypFrageText && obj.FrageNummer == m_run.currentQuestion) {
+            question = NormalizedText(obj.Text);
+            break;
+        }
+    const int correct = m_run.queries[m_run.currentQuery].target;
+    QList<const ExerciseCard*> shown;
+    for (const ExerciseCard& card : std::as_const(m_run.cards))
+        if (card.visible)
+            shown.append(&card);
+    // Reading order of the slots: what the pupil sees first comes first.
+    std::sort(shown.begin(), shown.end(), [](const ExerciseCard* a, const ExerciseCard* b) {
+        return a->rect.top() < b->rect.top() ||
+               (a->rect.top() == b->rect.top() && a->rect.left() < b->rect.left());
+    });
+    QStringList answers;
+    for (const ExerciseCard* card : std::as_const(shown))
+        answers.append(u'"' + TextOf(card->object) + u'"' +
+                       (card->object == correct ? u" (Lösung)"_s : QString()));
+    m_host.appendProtocol(QString(), false);
+    m_host.appendProtocol(u"Frage Nr. %1\r\n%2"_s.arg(m_run.currentQuestion).arg(question), true);
+    m_host.appendProtocol(u"Antwortmöglichkeiten: "_s + answers.join(u", "_s), false);
+}
+
+} // namespace lw
