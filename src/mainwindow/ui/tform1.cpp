@@ -5,6 +5,7 @@
 #include "common/ui/tinfoboxform.h"
 #include "common/ui/tmeldform.h"
 #include "coversheetwidget.h"
+#include "exercise/ui/widgetexercisehost.h"
 #include "learningview.h"
 #include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/queryfields.h"
@@ -119,6 +120,7 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
     buildPanels();
     buildQueryFieldCommands();
     buildTopicMenu();
+    buildExerciseCommands();
     m_progress = new TMeldForm(this);
     ApplyDialogLook(m_passwordForm);
     m_state->topicsChanged = [this] {
@@ -129,7 +131,56 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
     ShowTitle();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The run refers to the state, which goes before the window's children do.
+    delete m_exercise;
+    m_exercise = nullptr;
+}
+
+Messages& TForm1::messages()
+{
+    return *m_messages;
+}
+
+void TForm1::buildExerciseCommands()
+{
+    m_exercise = new WidgetExerciseHost(*this);
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Ü&bung"));
+    menu->setObjectName(QStringLiteral("UebungMenu"));
+    menuBar()->insertMenu(findChild<QMenu*>(QStringLiteral("HilfeMenu"))->menuAction(), menu);
+    QAction* start = menu->addAction(QStringLiteral("Individual-&Übung"));
+    start->setObjectName(QStringLiteral("UebungStart1"));
+    connect(start, &QAction::triggered, this, &TForm1::UebungStart1Click);
+    m_abortAction = menu->addAction(QStringLiteral("Übung &abbrechen"));
+    m_abortAction->setObjectName(QStringLiteral("Lernkarte1"));
+    connect(m_abortAction, &QAction::triggered, this, &TForm1::Lernkarte1Click);
+
+    const struct {
+        const char* name;
+        const char* text;
+        void (TForm1::*slot)();
+    } buttons[] = {{"UebungenBtn", "Individual- Übung", &TForm1::UebungStart1Click},
+                   {"LernKartBtn", "Lernansicht", &TForm1::Lernkarte1Click}};
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(b.text), m_toolBar);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, b.slot);
+        // Before the stretch that closes the tool bar.
+        m_toolsLayout->insertWidget(m_toolsLayout->count() - 1, button);
+    }
+}
+
+void TForm1::UebungStart1Click()
+{
+    m_exercise->StartIndividual();
+}
+
+void TForm1::Lernkarte1Click()
+{
+    m_exercise->Abort();
+}
 
 void TForm1::setShell(Shell* shell)
 {
@@ -369,6 +420,11 @@ void TForm1::UpdateModeDisplay()
                                       m_state->settings().UebStatusInfo);
     for (QAction* a : std::as_const(m_learningViewOnly))
         a->setEnabled(learning);
+    if (m_abortAction)
+        m_abortAction->setEnabled(mode == ViewMode::Uebung);
+    if (auto* back = findChild<QPushButton*>(QStringLiteral("LernKartBtn")))
+        back->setToolTip(mode == ViewMode::Uebung ? QStringLiteral("Übung abbrechen")
+                                                  : QStringLiteral("Lernansicht"));
     m_startPanel->setVisible(!m_state->document().IsPresent());
 }
 

@@ -30,6 +30,7 @@ class TInfoPasswortForm;
 class TInfoboxForm;
 class TMeldForm;
 class TopicMenu;
+class WidgetExerciseHost;
 
 // The main window. It holds the one MainState and turns menu commands, keys and the
 // close button into calls on it; all decisions live there.
@@ -52,6 +53,7 @@ public:
     // shell in place of the desktop's.
     void setMessages(Messages* messages);
     void setShell(Shell* shell);
+    Messages& messages();
 
     // Menu commands, public so that tests can drive them as the menu does.
     void Oeffnen1Click();
@@ -85,6 +87,10 @@ public:
     void OrdnerWaehlenClick();
     void VorschaubilderClick();
     void InfoClick();
+    // The exercise commands: "Individual-Übung" and "Übung abbrechen".
+    void UebungStart1Click();
+    void Lernkarte1Click();
+    WidgetExerciseHost* exercise() const { return m_exercise; }
     // The info window shows an info point's text.
     void ShowInfoPoint(const ObjDataTyp& point);
 
@@ -105,6 +111,7 @@ private:
     void buildViewMenus();
     void buildQueryFieldCommands();
     void buildTopicMenu();
+    void buildExerciseCommands();
     static QPrinter& printer();
     void pageClicked(QPointF fractions);
     void syncNumberingControls();
@@ -150,6 +157,8 @@ private:
     std::array<QAction*, 3> m_numberingActions{};
     std::array<QAbstractButton*, 3> m_numberingButtons{};
     QVBoxLayout* m_toolsLayout = nullptr;
+    WidgetExerciseHost* m_exercise = nullptr;
+    QAction* m_abortAction = nullptr;
 };
 
 } // namespace lw

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QRectF>
+
+namespace lw {
+
+class Document;
+struct ExerciseRun;
+
+// The open target a card held at cardOnPage (fractions of the page) lies over: first an
+// object whose drawn box holds the midpoint of the card's left edge, else the first one
+// the card overlaps; -1 when there is none. Boxes are those the view drew last.
+int FindDropTarget(const Document& doc, const ExerciseRun& run, const QRectF& cardOnPage);
+
+// The open target whose drawn box holds a point of the page; -1 when there is none.
+int TargetAtPoint(const Document& doc, const ExerciseRun& run, QPointF onPage);
+
+} // namespace lw

@@ -1,0 +1,294 @@
+#include "exercisepanel.h"
+
+#include "document/document.h"
+#include "droptarget.h"
+#include "exercise/exerciserun.h"
+#include "exercise/normalizedtext.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace lw {
+
+namespace {
+
+const QColor kCardFill(255, 243, 144);
+const QColor kCardInk(33, 33, 31);
+const QColor kFrameInk(0, 0, 0);
+const QColor kFocusInk(0, 90, 200);
+
+bool IsPictureCard(const ObjDataTyp& o)
+{
+    return (o.Typ == kTypAbfrageBild || o.Typ == 32 || o.Typ == 43) && !o.Bild.isNull();
+}
+
+// The largest size from 11 pt down to 7 pt at which the text fits the card.
+QFont CardFont(const QString& text, const QRect& area)
+{
+    QFont font(QStringLiteral("Arial"), 11);
+    for (int pt = 11; pt > 7; --pt) {
+        font.setPointSize(pt);
+        const QRect need =
+            QFontMetrics(font).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text);
+        if (need.width() <= area.width() && need.height() <= area.height())
+            return font;
+    }
+    font.setPointSize(7);
+    return font;
+}
+
+} // namespace
+
+ExercisePanel::ExercisePanel(const Document& doc, ExerciseRun& run, QWidget* parent)
+    : QWidget(parent)
+    , m_doc(doc)
+    , m_run(run)
+    , m_toPage([](QPointF p) { return p; })
+    , m_toPanel([](QRectF r) { return r; })
+{
+    setObjectName(QStringLiteral("UebungPan"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+}
+
+void ExercisePanel::setPageMapping(std::function<QPointF(QPointF)> toPage,
+                                   std::function<QRectF(QRectF)> toPanel)
+{
+    m_toPage = std::move(toPage);
+    m_toPanel = std::move(toPanel);
+}
+
+void ExercisePanel::resetCards()
+{
+    m_order.clear();
+    for (int i = 0; i < m_run.cards.size(); ++i)
+        m_order.append(i); // the first list entry lies on top
+    m_held = -1;
+    m_chosen = -1;
+    m_colours.clear();
+    if (m_focus >= m_run.cards.size() || (m_focus >= 0 && !m_run.cards[m_focus].visible))
+        m_focus = -1;
+    update();
+}
+
+void ExercisePanel::setCardColour(int card, const QColor& colour)
+{
+    if (colour.isValid())
+        m_colours.insert(card, colour);
+    else
+        m_colours.remove(card);
+    update();
+}
+
+void ExercisePanel::frameTarget(int object)
+{
+    if (m_framed == object)
+        return;
+    m_framed = object;
+    update();
+}
+
+QRectF ExercisePanel::onPage(const QRect& card) const
+{
+    return QRectF(m_toPage(QPointF(card.topLeft())),
+                  m_toPage(QPointF(card.topLeft()) + QPointF(card.width(), card.height())));
+}
+
+int ExercisePanel::cardAt(QPoint pos) const
+{
+    for (int card : m_order) {
+        if (card < m_run.cards.size() && m_run.cards[card].visible &&
+            m_run.cards[card].rect.contains(pos))
+            return card;
+    }
+    return -1;
+}
+
+void ExercisePanel::bringToFront(int card)
+{
+    m_order.removeAll(card);
+    m_order.prepend(card);
+}
+
+bool ExercisePanel::assignChosenCard(QPointF pageFractions)
+{
+    if (m_chosen < 0 || m_chosen >= m_run.cards.size() || !m_run.cards[m_chosen].visible)
+        return false;
+    const int card = m_chosen;
+    m_chosen = -1;
+    m_run.currentTarget = TargetAtPoint(m_doc, m_run, pageFractions);
+    frameTarget(m_run.currentTarget);
+    emit cardDropped(card, pageFractions);
+    update();
+    return true;
+}
+
+void ExercisePanel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    const int card = cardAt(pos);
+    if (card < 0) {
+        // A click beside the cards puts the chosen one there.
+        assignChosenCard(m_toPage(QPointF(pos)));
+        return;
+    }
+    bringToFront(card);
+    m_held = card;
+    m_moved = false;
+    m_dragStart = m_run.cards[card].rect.topLeft();
+    m_grab = pos;
+    update();
+}
+
+void ExercisePanel::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_held < 0 || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint pos = event->position().toPoint();
+    QRect& rect = m_run.cards[m_held].rect;
+    const QRect wanted = rect.translated(pos - m_grab);
+    QRect kept = wanted;
+    kept.moveLeft(std::clamp(wanted.left(), 0, std::max(0, width() - wanted.width())));
+    kept.moveTop(std::clamp(wanted.top(), 0, std::max(0, height() - wanted.height())));
+    // The grab point moves with what was clipped, so the card does not slip under the
+    // mouse on the way back.
+    m_grab = pos + (kept.topLeft() - wanted.topLeft());
+    if (kept != rect)
+        m_moved = true;
+    rect = kept;
+    m_run.currentTarget = FindDropTarget(m_doc, m_run, onPage(rect));
+    frameTarget(m_run.currentTarget);
+    update();
+}
+
+void ExercisePanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || m_held < 0)
+        return;
+    const int card = m_held;
+    m_held = -1;
+    if (!m_moved) {
+        // A click without a move chooses the card for a click on its target.
+        m_focus = card;
+        m_chosen = m_chosen == card ? -1 : card;
+        update();
+        return;
+    }
+    const QRect rect = m_run.cards[card].rect;
+    const QPointF leftMid(rect.left(), rect.top() + rect.height() / 2.0);
+    emit cardDropped(card, m_toPage(leftMid));
+    update();
+}
+
+void ExercisePanel::stepFocus(int direction)
+{
+    // Keyboard order is the order the cards are stacked in, top first.
+    QList<int> visible;
+    for (int card : std::as_const(m_order))
+        if (card < m_run.cards.size() && m_run.cards[card].visible)
+            visible.append(card);
+    if (visible.isEmpty()) {
+        m_focus = -1;
+        return;
+    }
+    const int at = visible.indexOf(m_focus);
+    const int n = static_cast<int>(visible.size());
+    m_focus = at < 0 ? visible[direction > 0 ? 0 : n - 1] : visible[(at + direction + n) % n];
+    update();
+}
+
+bool ExercisePanel::focusNextPrevChild(bool next)
+{
+    stepFocus(next ? 1 : -1);
+    return true;
+}
+
+void ExercisePanel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        stepFocus(1);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        stepFocus(-1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (m_focus >= 0)
+            m_chosen = m_chosen == m_focus ? -1 : m_focus;
+        update();
+        break;
+    case Qt::Key_Escape:
+        m_chosen = -1;
+        update();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void ExercisePanel::paintCard(QPainter& p, int card) const
+{
+    const ExerciseCard& c = m_run.cards[card];
+    const QRect r = c.rect.adjusted(0, 0, -1, -1);
+    p.fillRect(r, m_colours.value(card, kCardFill));
+    // 1 px border and a raised 1 px bevel.
+    p.setPen(kFrameInk);
+    p.drawRect(r);
+    p.setPen(Qt::white);
+    p.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+    p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+    p.setPen(QColor(160, 160, 160));
+    p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+    p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+
+    const QRect inner = r.adjusted(2, 2, -2, -2);
+    if (c.object >= 0 && c.object < m_doc.Objektliste.size()) {
+        const ObjDataTyp& o = m_doc.Objektliste[c.object];
+        if (IsPictureCard(o)) {
+            const QImage fitted =
+                o.Bild.scaled(inner.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QRect place(QPoint(), fitted.size());
+            place.moveCenter(inner.center());
+            p.drawImage(place, fitted);
+        } else {
+            const QString text = NormalizedText(o.Text);
+            p.setFont(CardFont(text, inner));
+            p.setPen(kCardInk);
+            p.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, text);
+        }
+    }
+    if (card == m_focus || card == m_chosen) {
+        QPen pen(kFocusInk, card == m_chosen ? 3 : 1,
+                 card == m_chosen ? Qt::SolidLine : Qt::DashLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(-2, -2, 2, 2));
+    }
+}
+
+void ExercisePanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (m_framed >= 0 && m_framed < m_doc.Objektliste.size()) {
+        const RandTyp& b = m_doc.Objektliste[m_framed].Rahmen;
+        const QRectF box = m_toPanel(QRectF(QPointF(b.Links, b.Oben), QPointF(b.Rechts, b.Unten)));
+        p.setPen(QPen(kFrameInk, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box.adjusted(-3, -3, 3, 3));
+    }
+    for (auto it = m_order.crbegin(); it != m_order.crend(); ++it) {
+        if (*it < m_run.cards.size() && m_run.cards[*it].visible)
+            paintCard(p, *it);
+    }
+}
+
+} // namespace lw

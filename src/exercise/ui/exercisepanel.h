@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QWidget>
+
+namespace lw {
+
+class Document;
+struct ExerciseRun;
+
+// The cards of a running exercise, laid over the page. A card is dragged with the left
+// button, or chosen by a click (or Tab, the arrow keys and Enter) and then put by a
+// click on the page; both end in cardDropped. The panel finds and frames the target
+// under a held card; deciding whether the card belongs there is left to the listener.
+class ExercisePanel : public QWidget {
+    Q_OBJECT
+public:
+    ExercisePanel(const Document& doc, ExerciseRun& run, QWidget* parent = nullptr);
+
+    // Panel pixels to fractions of the page and back; the window supplies both, as only
+    // it knows the zoom and the visible part of the page.
+    void setPageMapping(std::function<QPointF(QPointF)> toPage,
+                        std::function<QRectF(QRectF)> toPanel);
+
+    // Takes the run's cards anew, after a start or a layout change.
+    void resetCards();
+    // Frames an object as the current target; -1 removes the frame.
+    void frameTarget(int object);
+    int framedTarget() const { return m_framed; }
+    // The card under the keyboard focus and the card chosen for a click on the page;
+    // -1 when none.
+    int focusedCard() const { return m_focus; }
+    int chosenCard() const { return m_chosen; }
+    // Where the held card started, for sending it back after a wrong drop.
+    QPoint dragStart() const { return m_dragStart; }
+    // The evaluation colour of a card; an invalid colour gives the card its own back.
+    void setCardColour(int card, const QColor& colour);
+    // Puts the chosen card on a point of the page (a click beside the panel ends here
+    // too). False when no card is chosen.
+    bool assignChosenCard(QPointF pageFractions);
+
+signals:
+    // A card was released or put, at these fractions of the page: for a drag the
+    // midpoint of the card's left edge, for a put the clicked point. The run's current
+    // target is already set.
+    void cardDropped(int cardIndex, QPointF pageFractions);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    int cardAt(QPoint pos) const;
+    void bringToFront(int card);
+    void stepFocus(int direction);
+    QRectF onPage(const QRect& card) const;
+    void paintCard(QPainter& p, int card) const;
+
+    const Document& m_doc;
+    ExerciseRun& m_run;
+    std::function<QPointF(QPointF)> m_toPage;
+    std::function<QRectF(QRectF)> m_toPanel;
+    QList<int> m_order; // front first
+    int m_held = -1;
+    bool m_moved = false;
+    QPoint m_grab;
+    QPoint m_dragStart;
+    int m_framed = -1;
+    int m_focus = -1;
+    int m_chosen = -1;
+    QHash<int, QColor> m_colours;
+};
+
+} // namespace lw

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "exercise/exercisecontrol.h"
+#include "exercise/exercisehost.h"
+#include "exercise/exerciseoptions.h"
+#include "exercise/exerciserun.h"
+#include "platform/clock.h"
+
+#include <QObject>
+
+class QLabel;
+class QTimer;
+
+namespace lw {
+
+class ExercisePanel;
+class TForm1;
+
+// The main window's side of an exercise run: it owns the run, steps its clock every
+// 100 ms, lays the card panel over the page and switches the window between the
+// learning view and the exercise.
+class WidgetExerciseHost final : public QObject, public ExerciseHost {
+    Q_OBJECT
+public:
+    explicit WidgetExerciseHost(TForm1& form);
+    ~WidgetExerciseHost() override;
+
+    // "Individual-Übung": the option dialog first when its check box asks for it.
+    bool StartIndividual();
+    // "Übung abbrechen": back to the learning view, asking while the run is unfinished.
+    void Abort();
+
+    ExerciseRun& run() { return m_run; }
+    ExerciseControl& control() { return m_control; }
+    ExercisePanel* panel() const { return m_panel; }
+    QLabel* clockLabel() const { return m_clockLabel; }
+    QTimer* clockTimer() const { return m_timer; }
+    // The check box the option dialogs share and the unstored cross-assignment values.
+    OptionDialogMemory& optionMemory() { return m_memory; }
+
+    // ExerciseHost
+    bool objectEditorOpen() const override;
+    bool runOptionDialog(qint32 dokTyp) override;
+    std::optional<ExerciseOptions> dialogOptions(qint32 dokTyp) override;
+    bool askNameBeforeExercise() const override;
+    QString askPupilName() override;
+    QSize cardAreaSize() const override;
+    QSize pictureSize() const override;
+    void enterExerciseView() override;
+    void leaveExerciseView() override;
+    void setClockRunning(bool on) override;
+    void redraw() override;
+    void clockTextChanged(const QString& text) override;
+    void highlightTarget(int object) override;
+    void finishExercise() override;
+
+private:
+    QPointF toPage(QPointF panelPixel) const;
+    QRectF toPanel(QRectF pageBox) const;
+
+    TForm1& m_form;
+    ExerciseRun m_run;
+    SystemClock m_clock;
+    OptionDialogMemory m_memory;
+    ExerciseControl m_control;
+    ExercisePanel* m_panel = nullptr;
+    QLabel* m_clockLabel = nullptr;
+    QTimer* m_timer = nullptr;
+};
+
+} // namespace lw

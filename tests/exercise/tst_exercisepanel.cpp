@@ -1,0 +1,302 @@
+// The exercise on screen: started from the main window, cards dragged or put with the
+// keyboard, the clock label, and leaving the run.
+#include "exercise/ui/exercisepanel.h"
+#include "exercise/ui/widgetexercisehost.h"
+#include "mainwindow/ui/learningview.h"
+#include "mainwindow/ui/tform1.h"
+#include "platform/secretstore.h"
+#include "platform/settingsstore.h"
+#include "support/recordingmessages.h"
+
+#include <memory>
+#include <QAction>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using lwtest::RecordingMessages;
+using Answer = lw::Messages::Answer;
+
+namespace {
+
+// A main window with a free assignment of three labels, started without the option
+// and name dialogs. The window goes first, before the recorder it talks to.
+struct Window {
+    QTemporaryDir dir;
+    lw::MemorySettingsStore store;
+    lw::MemorySecretStore secrets;
+    RecordingMessages messages;
+    std::unique_ptr<lw::TForm1> form;
+
+    Window()
+        : form(std::make_unique<lw::TForm1>(
+              store, secrets,
+              lw::LocateProgramFolders(dir.filePath(u"prog"_s), dir.filePath(u"daten"_s),
+                                       [](const QString&) { return true; })))
+    {
+        form->setMessages(&messages);
+        form->resize(1000, 700);
+        lw::Document& doc = form->state().document();
+        doc.NewDocument();
+        QImage picture(600, 400, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        doc.Basisbild = picture;
+        for (const auto& [text, kx, ky] :
+             {std::tuple{u"Ahorn"_s, 0.15, 0.2}, std::tuple{u"Birke"_s, 0.2, 0.55},
+              std::tuple{u"Eiche"_s, 0.3, 0.85}})
+            doc.AddObject(lw::kTypAbfrageBeschriftung, 1, text, 12, kx, ky, kx, ky, -1);
+        form->state().settings().UebNameEingabe = false;
+        form->exercise()->optionMemory().DialogVorJederUebung = false;
+        form->show();
+        form->UpdateModeDisplay();
+        form->Redraw();
+    }
+
+    lw::ExercisePanel* panel() const { return form->exercise()->panel(); }
+    lw::ExerciseRun& run() const { return form->exercise()->run(); }
+    const lw::ObjDataTyp& object(int i) const { return form->state().document().Objektliste[i]; }
+
+    bool start()
+    {
+        form->action(u"UebungStart1"_s)->trigger();
+        return run().running() && panel()->isVisible();
+    }
+
+    // The centre of an object's drawn box: as fractions, and as a pixel of the panel
+    // found through the view image the object was drawn into.
+    QPointF centreOnPage(int object) const
+    {
+        const lw::RandTyp& b = this->object(object).Rahmen;
+        return {(b.Links + b.Rechts) / 2, (b.Oben + b.Unten) / 2};
+    }
+    QPoint centreOnPanel(int object) const
+    {
+        lw::PageComposer& composer = form->state().composer();
+        lw::LearningView* view = form->learningView();
+        const QPoint inView = view->imageRect().topLeft() +
+                              composer.ToPixels(centreOnPage(object)) - composer.windowOffset();
+        return panel()->mapFrom(view, inView);
+    }
+    // One page pixel as a fraction, the tolerance of a position given in pixels.
+    double pixel() const { return 1.0 / form->state().composer().pageSize().width(); }
+};
+
+void ComparePoints(QPointF actual, QPointF expected, double tolerance)
+{
+    QVERIFY2(std::abs(actual.x() - expected.x()) <= tolerance &&
+                 std::abs(actual.y() - expected.y()) <= tolerance,
+             qPrintable(u"(%1, %2) instead of (%3, %4)"_s.arg(actual.x())
+                            .arg(actual.y())
+                            .arg(expected.x())
+                            .arg(expected.y())));
+}
+
+} // namespace
+
+class TestExercisePanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startShowsTheExercise()
+    {
+        Window w;
+        QVERIFY(w.start());
+        QVERIFY(w.messages.entries.isEmpty());
+        QCOMPARE(w.form->state().viewMode(), lw::ViewMode::Uebung);
+        QVERIFY(w.form->state().view().exerciseRuns);
+        QVERIFY(w.form->action(u"Lernkarte1"_s)->isEnabled());
+        QCOMPARE(w.run().cards.size(), 3);
+        // Every target was drawn, so a card can be put on it.
+        for (const auto& q : w.run().queries)
+            QVERIFY(w.object(q.target).Rahmen.Rechts > w.object(q.target).Rahmen.Links);
+        // The cards stand inside the panel, in its right-hand column.
+        for (const auto& c : w.run().cards) {
+            QVERIFY(c.visible);
+            QVERIFY(w.panel()->rect().contains(c.rect));
+            QVERIFY(c.rect.left() > w.panel()->width() / 2);
+        }
+    }
+
+    void dragFramesTheTargetAndDropsAtTheCardsLeftEdge()
+    {
+        Window w;
+        QVERIFY(w.start());
+        QSignalSpy dropped(w.panel(), &lw::ExercisePanel::cardDropped);
+        const int target = w.run().queries[1].target;
+        const QRect card = w.run().cards[0].rect;
+        const QPoint grab = card.center();
+        const QPoint leftMid(card.left(), card.top() + card.height() / 2);
+        const QPoint goal = w.centreOnPanel(target);
+        const QPoint release = goal + (grab - leftMid);
+
+        QTest::mousePress(w.panel(), Qt::LeftButton, {}, grab);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(w.panel(), grab + (release - grab) * step / 4);
+        // While the card is held over the position, that position is framed.
+        QCOMPARE(w.panel()->framedTarget(), target);
+        QCOMPARE(w.run().currentTarget, target);
+        QCOMPARE(w.run().cards[0].rect.topLeft(), card.topLeft() + (release - grab));
+        QCOMPARE(w.panel()->dragStart(), card.topLeft());
+        QCOMPARE(dropped.count(), 0);
+        // The frame is on screen: dark pixels just left of the position's box.
+        const QImage shown = w.panel()->grab().toImage();
+        const lw::RandTyp& box = w.object(target).Rahmen;
+        const int frameX = goal.x() - qRound((box.Rechts - box.Links) / 2 / w.pixel()) - 3;
+        int dark = 0;
+        for (int x = frameX - 2; x <= frameX + 2; ++x)
+            dark += shown.pixelColor(x, goal.y()).lightness() < 60 ? 1 : 0;
+        QVERIFY(dark > 0);
+        QTest::mouseRelease(w.panel(), Qt::LeftButton, {}, release);
+
+        QCOMPARE(dropped.count(), 1);
+        QCOMPARE(dropped[0][0].toInt(), 0);
+        ComparePoints(dropped[0][1].toPointF(), w.centreOnPage(target), 1.5 * w.pixel());
+    }
+
+    void aHeldCardStaysInsideThePanel()
+    {
+        Window w;
+        QVERIFY(w.start());
+        QSignalSpy dropped(w.panel(), &lw::ExercisePanel::cardDropped);
+        const QRect card = w.run().cards[2].rect;
+        const QPoint grab = card.center();
+        // Far beyond the top left corner, then part of the way back: the card sticks to
+        // the corner until the mouse is back where it held the card.
+        QTest::mousePress(w.panel(), Qt::LeftButton, {}, grab);
+        QTest::mouseMove(w.panel(), grab - card.topLeft() - QPoint(300, 200));
+        QCOMPARE(w.run().cards[2].rect.topLeft(), QPoint(0, 0));
+        QTest::mouseMove(w.panel(), grab - card.topLeft() - QPoint(100, 50));
+        QCOMPARE(w.run().cards[2].rect.topLeft(), QPoint(0, 0));
+        QTest::mouseMove(w.panel(), grab - card.topLeft() + QPoint(40, 30));
+        QCOMPARE(w.run().cards[2].rect.topLeft(), QPoint(40, 30));
+        QCOMPARE(w.run().cards[2].rect.size(), card.size());
+        QTest::mouseRelease(w.panel(), Qt::LeftButton, {}, grab - card.topLeft() + QPoint(40, 30));
+        QCOMPARE(dropped.count(), 1);
+        QCOMPARE(dropped[0][0].toInt(), 2);
+    }
+
+    void keyboardChoiceThenClickOnTheTarget_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("card");
+        QTest::newRow("Tab twice, Enter")
+            << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return} << 1;
+        QTest::newRow("arrows wrap round the stack")
+            << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Enter} << 1;
+        QTest::newRow("Up starts at the bottom") << QList<int>{Qt::Key_Up, Qt::Key_Return} << 2;
+        QTest::newRow("Space") << QList<int>{Qt::Key_Right, Qt::Key_Space} << 0;
+    }
+    void keyboardChoiceThenClickOnTheTarget()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, card);
+        Window w;
+        QVERIFY(w.start());
+        QSignalSpy dropped(w.panel(), &lw::ExercisePanel::cardDropped);
+        w.panel()->setFocus();
+        const QRect before = w.run().cards[card].rect;
+        for (int key : keys)
+            QTest::keyClick(w.panel(), static_cast<Qt::Key>(key));
+        QCOMPARE(w.panel()->focusedCard(), card);
+        QCOMPARE(w.panel()->chosenCard(), card);
+        QCOMPARE(dropped.count(), 0);
+        // The chosen card is framed on screen.
+        const QImage shown = w.panel()->grab().toImage();
+        QCOMPARE(shown.pixelColor(before.left() - 2, before.center().y()), QColor(0, 90, 200));
+
+        const int target = w.run().queries[2].target;
+        QTest::mouseClick(w.panel(), Qt::LeftButton, {}, w.centreOnPanel(target));
+        QCOMPARE(dropped.count(), 1);
+        QCOMPARE(dropped[0][0].toInt(), card);
+        ComparePoints(dropped[0][1].toPointF(), w.centreOnPage(target), 1.5 * w.pixel());
+        QCOMPARE(w.run().currentTarget, target);
+        QCOMPARE(w.panel()->chosenCard(), -1);
+        // A put card does not travel; whoever checks it decides where it goes.
+        QCOMPARE(w.run().cards[card].rect, before);
+    }
+
+    void clickChoosesACardWithoutDroppingIt()
+    {
+        Window w;
+        QVERIFY(w.start());
+        QSignalSpy dropped(w.panel(), &lw::ExercisePanel::cardDropped);
+        QTest::mouseClick(w.panel(), Qt::LeftButton, {}, w.run().cards[1].rect.center());
+        QCOMPARE(dropped.count(), 0);
+        QCOMPARE(w.panel()->chosenCard(), 1);
+        // A click on empty page puts it there, with no target under it.
+        QTest::mouseClick(w.panel(), Qt::LeftButton, {}, QPoint(w.panel()->width() / 2, 2));
+        QCOMPARE(dropped.count(), 1);
+        QCOMPARE(dropped[0][0].toInt(), 1);
+        QCOMPARE(w.run().currentTarget, -1);
+        // Nothing chosen any more: a further click on the page does nothing.
+        QTest::mouseClick(w.panel(), Qt::LeftButton, {}, QPoint(w.panel()->width() / 2, 2));
+        QCOMPARE(dropped.count(), 1);
+    }
+
+    void cardTakesAndLosesTheEvaluationColour()
+    {
+        Window w;
+        QVERIFY(w.start());
+        const QRect card = w.run().cards[1].rect;
+        const QPoint inside = card.topLeft() + QPoint(4, 4);
+        const auto shown = [&] { return w.panel()->grab().toImage().pixelColor(inside); };
+        QCOMPARE(shown(), QColor(255, 243, 144));
+        w.panel()->setCardColour(1, QColor(255, 150, 143));
+        QCOMPARE(shown(), QColor(255, 150, 143));
+        QCOMPARE(
+            w.panel()->grab().toImage().pixelColor(w.run().cards[0].rect.topLeft() + QPoint(4, 4)),
+            QColor(255, 243, 144));
+        w.panel()->setCardColour(1, QColor());
+        QCOMPARE(shown(), QColor(255, 243, 144));
+    }
+
+    void clockLabelFollowsTheTimer()
+    {
+        Window w;
+        QVERIFY(w.start());
+        QTimer* timer = w.form->exercise()->clockTimer();
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 100);
+        QLabel* label = w.form->findChild<QLabel*>(u"UebZeitLab"_s);
+        QVERIFY(label);
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), u"00:00"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(label->text(), u"00:01"_s, 3000);
+    }
+
+    void abortAsksAndReturnsToTheLearningView_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("No keeps the run") << Answer::No << true;
+        QTest::newRow("Yes ends it") << Answer::Yes << false;
+    }
+    void abortAsksAndReturnsToTheLearningView()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, stays);
+        Window w;
+        QVERIFY(w.start());
+        w.messages.answers = {answer};
+        w.form->action(u"Lernkarte1"_s)->trigger();
+        QCOMPARE(w.messages.texts(),
+                 QStringList{u"Die aktuelle Übung ist noch nicht beendet.\r\nÜbung wirklich "
+                             u"abbrechen?"_s});
+        QCOMPARE(w.form->state().viewMode(),
+                 stays ? lw::ViewMode::Uebung : lw::ViewMode::Lernansicht);
+        QCOMPARE(w.panel()->isVisible(), stays);
+        QCOMPARE(w.form->exercise()->clockTimer()->isActive(), stays);
+        QCOMPARE(w.form->state().exerciseUnfinished, stays);
+        QCOMPARE(w.form->action(u"Lernkarte1"_s)->isEnabled(), stays);
+        if (!stays) {
+            for (const auto& o : w.form->state().document().Objektliste)
+                QCOMPARE(o.Zustand, lw::ExerciseState::Neutral);
+        }
+    }
+};
+
+QTEST_MAIN(TestExercisePanel)
+#include "tst_exercisepanel.moc"
