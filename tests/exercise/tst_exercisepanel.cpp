@@ -212,10 +212,44 @@ private slots:
         QCOMPARE(dropped.count(), 1);
         QCOMPARE(dropped[0][0].toInt(), card);
         ComparePoints(dropped[0][1].toPointF(), w.centreOnPage(target), 1.5 * w.pixel());
-        QCOMPARE(w.run().currentTarget, target);
+        // The answer was checked at once: counted right or wrong, the target let go.
+        QCOMPARE(w.run().rightCount + w.run().wrongCount, 1.0);
+        QCOMPARE(w.run().currentTarget, -1);
         QCOMPARE(w.panel()->chosenCard(), -1);
         // A put card does not travel; whoever checks it decides where it goes.
         QCOMPARE(w.run().cards[card].rect, before);
+    }
+
+    void droppedCardsAreChecked()
+    {
+        Window w;
+        QVERIFY(w.start());
+        // Card 0 is "Ahorn" (cards are sorted or shuffled; find it by its text).
+        int card = -1;
+        for (int c = 0; c < w.run().cards.size(); ++c) {
+            if (w.object(w.run().cards[c].object).Text == u"Ahorn"_s)
+                card = c;
+        }
+        QVERIFY(card >= 0);
+        const int right = 0; // the "Ahorn" position
+        const int wrong = 2; // the "Eiche" position
+        QCOMPARE(w.object(right).Zustand, lw::ExerciseState::Open);
+
+        // Wrong first: the position stays open and the run counts the mistake.
+        const auto choose = [&w, card] {
+            QTest::mouseClick(w.panel(), Qt::LeftButton, {}, w.run().cards[card].rect.center());
+            return w.panel()->chosenCard() == card;
+        };
+        QVERIFY(choose());
+        QTest::mouseClick(w.panel(), Qt::LeftButton, {}, w.centreOnPanel(wrong));
+        QCOMPARE(w.run().wrongCount, 1.0);
+        QCOMPARE(w.object(wrong).Zustand, lw::ExerciseState::Open);
+
+        // Then right: the position is solved and shows its label again.
+        QVERIFY(choose());
+        QTest::mouseClick(w.panel(), Qt::LeftButton, {}, w.centreOnPanel(right));
+        QCOMPARE(w.run().rightCount, 1.0);
+        QCOMPARE(w.object(right).Zustand, lw::ExerciseState::Neutral);
     }
 
     void clickChoosesACardWithoutDroppingIt()

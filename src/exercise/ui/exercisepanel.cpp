@@ -119,6 +119,8 @@ bool ExercisePanel::assignChosenCard(QPointF pageFractions)
     m_chosen = -1;
     m_run.currentTarget = TargetAtPoint(m_doc, m_run, pageFractions);
     frameTarget(m_run.currentTarget);
+    // A card put without dragging goes back from where it lies if it was wrong.
+    m_dragStart = m_run.cards[card].rect.topLeft();
     emit cardDropped(card, pageFractions);
     update();
     return true;

@@ -1,6 +1,7 @@
 #include "widgetexercisehost.h"
 
 #include "askexerciseoptions.h"
+#include "exercise/feedbacksettings.h"
 #include "exercisepanel.h"
 #include "mainwindow/objectgeometry.h"
 #include "mainwindow/ui/learningview.h"
@@ -24,6 +25,8 @@ WidgetExerciseHost::WidgetExerciseHost(TForm1& form)
     m_panel->setPageMapping([this](QPointF p) { return toPage(p); },
                             [this](QRectF r) { return toPanel(r); });
     m_panel->hide();
+    connect(m_panel, &ExercisePanel::cardDropped, this,
+            [this](int card, QPointF) { cardDropped(card); });
     // A click on the page beside the panel puts the chosen card there.
     connect(view, &LearningView::pageClicked, m_panel, [this](QPointF fractions) {
         if (m_run.running())
@@ -52,7 +55,76 @@ WidgetExerciseHost::~WidgetExerciseHost() = default;
 
 bool WidgetExerciseHost::StartIndividual()
 {
+    const ProgramSettings& settings = m_form.state().settings();
+    FeedbackOutput output{FeedbackSettingsOf(settings), settings.Sound,
+                          m_form.state().folders().Sound};
+    m_check =
+        std::make_unique<AnswerCheck>(m_form.state().document(), m_run, *this, m_control, *this,
+                                      m_form.messages(), m_sound, m_clock, std::move(output));
     return m_control.StartExercise(m_memory.DialogVorJederUebung, 0, RunKind::Individual);
+}
+
+void WidgetExerciseHost::cardDropped(int card)
+{
+    if (m_check && m_run.running())
+        m_check->EvaluateAnswer(card, m_panel->dragStart());
+}
+
+void WidgetExerciseHost::showFeedbackText(const QString& text, QRgb colour)
+{
+    if (!m_feedback) {
+        m_feedback = new QLabel(m_panel->parentWidget());
+        m_feedback->setObjectName(QStringLiteral("RueckmeldungLab"));
+        m_feedback->setAlignment(Qt::AlignCenter);
+        m_feedback->setFixedSize(193, 49);
+        QFont font = m_feedback->font();
+        font.setBold(true);
+        font.setPointSize(20);
+        m_feedback->setFont(font);
+    }
+    QPalette palette = m_feedback->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
+    m_feedback->setPalette(palette);
+    m_feedback->setText(text);
+    // Beside the card column, at its top.
+    const QRect panel = m_panel->geometry();
+    m_feedback->move(panel.left() - m_feedback->width() - 8, panel.top() + 8);
+    m_feedback->show();
+    m_feedback->raise();
+    m_feedback->repaint();
+}
+
+void WidgetExerciseHost::hideFeedback()
+{
+    if (m_feedback)
+        m_feedback->hide();
+}
+
+void WidgetExerciseHost::highlightCard(int card, QRgb colour)
+{
+    m_panel->setCardColour(card, QColor::fromRgb(colour));
+    m_panel->repaint();
+}
+
+void WidgetExerciseHost::restoreCardColour(int card)
+{
+    m_panel->setCardColour(card, QColor());
+}
+
+void WidgetExerciseHost::cardChanged(int)
+{
+    m_panel->update();
+}
+
+void WidgetExerciseHost::repaintObject(int)
+{
+    if (LearningView* view = m_form.learningView())
+        view->PartialRedraw();
+}
+
+void WidgetExerciseHost::refreshClock()
+{
+    m_clockLabel->repaint();
 }
 
 void WidgetExerciseHost::Abort()

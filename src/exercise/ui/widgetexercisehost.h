@@ -1,11 +1,15 @@
 #pragma once
 
+#include "exercise/answercheck.h"
+#include "exercise/answerview.h"
 #include "exercise/exercisecontrol.h"
 #include "exercise/exercisehost.h"
 #include "exercise/exerciseoptions.h"
 #include "exercise/exerciserun.h"
 #include "platform/clock.h"
+#include "platform/ui/qtsound.h"
 
+#include <memory>
 #include <QObject>
 
 class QLabel;
@@ -19,7 +23,7 @@ class TForm1;
 // The main window's side of an exercise run: it owns the run, steps its clock every
 // 100 ms, lays the card panel over the page and switches the window between the
 // learning view and the exercise.
-class WidgetExerciseHost final : public QObject, public ExerciseHost {
+class WidgetExerciseHost final : public QObject, public ExerciseHost, public AnswerView {
     Q_OBJECT
 public:
     explicit WidgetExerciseHost(TForm1& form);
@@ -54,8 +58,18 @@ public:
     void highlightTarget(int object) override;
     void finishExercise() override;
 
+    // AnswerView
+    void showFeedbackText(const QString& text, QRgb colour) override;
+    void hideFeedback() override;
+    void highlightCard(int card, QRgb colour) override;
+    void restoreCardColour(int card) override;
+    void cardChanged(int card) override;
+    void repaintObject(int object) override;
+    void refreshClock() override;
+
 private:
     QPointF toPage(QPointF panelPixel) const;
+    void cardDropped(int card);
     QRectF toPanel(QRectF pageBox) const;
 
     TForm1& m_form;
@@ -66,6 +80,10 @@ private:
     ExercisePanel* m_panel = nullptr;
     QLabel* m_clockLabel = nullptr;
     QTimer* m_timer = nullptr;
+    QLabel* m_feedback = nullptr;
+    QtSound m_sound;
+    // Made at each start, so that it judges with the feedback settings of that moment.
+    std::unique_ptr<AnswerCheck> m_check;
 };
 
 } // namespace lw
