@@ -826,10 +826,10 @@ void TForm1::buildQueryFieldCommands()
     };
     grid->addWidget(button("AlleAufdeckenBtn", texts::kAlleAufdeckenKnopf,
                            texts::kAlleAufdeckenHinweis, [this] { AlleAufdeckenClick(); }),
-                    0, 0, 1, 3);
+                    0, 0, 1, 6);
     grid->addWidget(button("AlleAbdeckenBtn", QStringLiteral("Abdecken"),
                            texts::kAlleAbdeckenHinweis, [this] { AlleAbdeckenClick(); }),
-                    0, 3, 1, 3);
+                    1, 0, 1, 6);
     const struct {
         const char* name;
         QString caption;
@@ -846,12 +846,12 @@ void TForm1::buildQueryFieldCommands()
         QToolButton* b = button(modeButtons[i].name, modeButtons[i].caption, *modeButtons[i].hint,
                                 [this, modus] { NummerModusClick(modus); });
         b->setCheckable(true);
-        grid->addWidget(b, 1, 2 * i, 1, 2);
+        grid->addWidget(b, 2, 2 * i, 1, 2);
         m_numberingButtons[i] = b;
     }
     grid->addWidget(button("AbdeckerBtn", QStringLiteral("Abdeckblatt"), texts::kAbdeckerHinweis,
                            [this] { AbdeckerBtnClick(); }),
-                    2, 0, 1, 6);
+                    3, 0, 1, 6);
     m_toolsLayout->addLayout(grid);
     m_toolsLayout->addStretch(1);
 
