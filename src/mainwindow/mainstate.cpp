@@ -15,16 +15,7 @@
 
 namespace lw {
 
-namespace {
-
-QString withSeparator(QString folder)
-{
-    if (!folder.isEmpty() && !folder.endsWith(u'/'))
-        folder += u'/';
-    return folder;
-}
-
-} // namespace
+namespace {} // namespace
 
 // What the topic menu needs of the main window's state.
 class MainState::Topics final : public TopicHost {
@@ -38,7 +29,7 @@ public:
     QString currentFolder() const override { return m_state.m_currentFolder; }
     void setCurrentFolder(const QString& folder) override
     {
-        m_state.setCurrentFolder(withSeparator(folder));
+        m_state.setCurrentFolder(WithTrailingSeparator(folder));
     }
     QString startPage() const override { return m_state.m_startPage; }
     QString startFolder() const override { return m_state.m_startFolder; }
@@ -108,16 +99,16 @@ void MainState::applyCommandLine(const QString& argument, const QString& working
     if (argument.isEmpty()) {
         const QString start =
             m_settings.Themenordner.isEmpty() ? m_folders.Programm : m_settings.Themenordner;
-        setCurrentFolder(withSeparator(start));
+        setCurrentFolder(WithTrailingSeparator(start));
         return;
     }
     const QFileInfo info(QDir(workingFolder), argument);
     const QString path = QDir::cleanPath(info.absoluteFilePath());
     if (info.isDir()) {
-        setCurrentFolder(withSeparator(path));
+        setCurrentFolder(WithTrailingSeparator(path));
         return;
     }
-    setCurrentFolder(withSeparator(QFileInfo(path).absolutePath()));
+    setCurrentFolder(WithTrailingSeparator(QFileInfo(path).absolutePath()));
     if (info.suffix().compare(QStringLiteral("lwusp"), Qt::CaseInsensitive) == 0) {
         m_messages.information(texts::kPaketNochNicht);
         return;
@@ -232,7 +223,7 @@ TitleLineTexts MainState::titleLine() const
 QString MainState::SaveDialogFolder() const
 {
     const QString& path = m_document.Header.Dateiname;
-    return path.isEmpty() ? m_currentFolder : withSeparator(QFileInfo(path).absolutePath());
+    return path.isEmpty() ? m_currentFolder : WithTrailingSeparator(QFileInfo(path).absolutePath());
 }
 
 SeitRatioVorgabe MainState::seitRatioVorgabe() const
@@ -248,7 +239,7 @@ QString MainState::currentFontName() const
 
 void MainState::takeFolder(const QString& filePath)
 {
-    setCurrentFolder(withSeparator(QFileInfo(filePath).absolutePath()));
+    setCurrentFolder(WithTrailingSeparator(QFileInfo(filePath).absolutePath()));
 }
 
 QImage MainState::startPicture() const
@@ -278,7 +269,7 @@ void MainState::renumber(Document& doc)
 
 void MainState::showFolder(const QString& folder)
 {
-    setCurrentFolder(withSeparator(folder));
+    setCurrentFolder(WithTrailingSeparator(folder));
     CloseDocument();
 }
 
@@ -286,7 +277,7 @@ LinkFolders MainState::linkFolders() const
 {
     const QString& path = m_document.Header.Dateiname;
     return {QDir::currentPath(),
-            path.isEmpty() ? QString() : withSeparator(QFileInfo(path).absolutePath()),
+            path.isEmpty() ? QString() : WithTrailingSeparator(QFileInfo(path).absolutePath()),
             m_startFolder, m_folders.Programm};
 }
 

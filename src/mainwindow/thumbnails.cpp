@@ -4,6 +4,7 @@
 #include "document/documentreader.h"
 #include "pagecomposer.h"
 #include "platform/messages.h"
+#include "programfolders.h"
 #include "progress.h"
 
 #include <cmath>
@@ -23,12 +24,9 @@ const QString kStartText = QStringLiteral("Vorschaubilder werden generiert.||Bit
 // a fair balance of size and speed for pictures that are written once and shown often.
 constexpr int kPngQuality = 45;
 
-QString withSeparator(QString folder)
+QString withSeparator(const QString& folder)
 {
-    folder = QDir::fromNativeSeparators(folder);
-    if (!folder.isEmpty() && !folder.endsWith(u'/'))
-        folder += u'/';
-    return folder;
+    return WithTrailingSeparator(QDir::fromNativeSeparators(folder));
 }
 
 QString stepText(int n, int count)

@@ -1,6 +1,7 @@
 #include "topicnavigation.h"
 
 #include "platform/messages.h"
+#include "programfolders.h"
 
 #include <QDir>
 
@@ -92,10 +93,7 @@ void TopicNavigator::Reread()
 
 void TopicNavigator::ChooseFolder(const QString& folder)
 {
-    QString withSeparator = QDir::fromNativeSeparators(folder);
-    if (!withSeparator.endsWith(u'/'))
-        withSeparator += u'/';
-    m_host.setCurrentFolder(withSeparator);
+    m_host.setCurrentFolder(WithTrailingSeparator(QDir::fromNativeSeparators(folder)));
     m_host.closeDocument();
     Build();
     m_messages.information(TopicsReadMessage(m_list.count()));
