@@ -3,6 +3,7 @@
 #include "document/document.h"
 #include "exercise/answerprotocol.h"
 #include "exercise/answerview.h"
+#include "exercise/baskets.h"
 #include "exercise/exercisecontrol.h"
 #include "exercise/exercisehost.h"
 #include "exercise/exerciserun.h"
@@ -118,11 +119,14 @@ void AnswerCheck::EvaluateAnswer(int card, QPoint startPosition)
     if (card < 0 || card >= m_run.cards.size() || !m_run.cards[card].visible)
         return;
     const int object = m_run.cards[card].object;
+    if (dokTyp == 4) {
+        EvaluateBasket(card, startPosition);
+        return;
+    }
     const int target = m_run.currentTarget;
     if (m_doc.Objektliste[object].Typ == kTypMCAntwortBox || target < 0)
         return;
-    // Baskets judge their cells, not an object's text; that needs the basket table.
-    if (dokTyp == 4 || !(IsDragType(dokTyp) || dokTyp == 2))
+    if (!(IsDragType(dokTyp) || dokTyp == 2))
         return;
     // A locked place or one of another question takes no card.
     if (m_doc.Objektliste[target].Zustand != ExerciseState::Open)
@@ -138,6 +142,26 @@ void AnswerCheck::EvaluateAnswer(int card, QPoint startPosition)
     else
         AfterWrong(card, startPosition);
     Afterwards(target, right);
+}
+
+void AnswerCheck::EvaluateBasket(int card, QPoint startPosition)
+{
+    const int basket = m_run.currentBasket;
+    if (basket < 0)
+        return;
+    const int object = m_run.cards[card].object;
+    const QString text = TextOf(object);
+    const int place = FreeBasketPlace(m_doc, m_run, basket, text);
+    const bool right = place >= 0;
+    // A wrong card is charged to its own place, the one it would have solved.
+    m_run.currentTarget = right ? place : object;
+    m_host.appendProtocol(
+        DropProtocolLine(4, m_run.options.AbfrageModus, right, text, QString()), true);
+    if (right)
+        AfterRight(card);
+    else
+        AfterWrong(card, startPosition);
+    Afterwards(m_run.currentTarget, right);
 }
 
 void AnswerCheck::EvaluateMultipleChoice()
@@ -415,6 +439,7 @@ void AnswerCheck::Afterwards(int reported, bool right)
     if (m_run.kind == RunKind::NetworkParticipant)
         m_host.reportAction(reported, right);
     m_run.currentTarget = -1;
+    m_run.currentBasket = -1;
     m_run.selectedElement = -1;
     m_host.highlightTarget(-1);
     if (m_run.openCount > 0)

@@ -59,8 +59,7 @@ private:
     bool FeedbackOn() const;
     bool FeedbackAtEnd() const;
     QString TextOf(int object) const;
-    void Right(int card);
-    void Wrong(int card, QPoint startPosition);
+    void EvaluateBasket(int card, QPoint startPosition);
     void AfterRight(int card);
     void AfterWrong(int card, QPoint startPosition);
     void Afterwards(int reported, bool right);

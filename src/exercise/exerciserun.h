@@ -60,6 +60,7 @@ struct ExerciseRun {
     int currentQuery = 0;
     int currentQuestion = 0;
     int currentTarget = -1;
+    int currentBasket = -1; // cluster: the basket column under the held card
     int selectedElement = -1;
     double rightCount = 0.0;
     double wrongCount = 0.0;

@@ -68,6 +68,9 @@ void ExerciseControl::PresentQuery(int from)
         m_run.currentTarget = q[entry].target;
         m_host.highlightTarget(m_run.currentTarget);
         AnnounceTarget(entry);
+        // Every card stays on offer for the marked position; they are laid out once.
+        if (from == 0)
+            LayoutCards();
     } else if (from == 0) {
         // Every query stays available: only the first presentation lays out the cards.
         LayoutCards();

@@ -2,6 +2,7 @@
 // query modes and their protocol lines, questions, ticks, connections, typed answers,
 // and the feedback that follows: texts, sounds, pauses and the gliding card.
 #include "exercise/answercheck.h"
+#include "exercise/baskets.h"
 #include "exercise/answerview.h"
 #include "exercise/querylist.h"
 #include "recordinghost.h"
@@ -397,6 +398,80 @@ private slots:
         QCOMPARE(f.doc.Objektliste[gap].ZielFehler, 1);
         QCOMPARE(f.doc.Objektliste[wrongWord].KartenFehler, 1);
         QCOMPARE(f.doc.Objektliste[gap].Zustand, Open);
+    }
+
+    void clusterCardsFillTheirBaskets()
+    {
+        // Two baskets: "Hund" twice and "Katze" in basket 0, "Rose" in basket 1.
+        CheckFixture f(4);
+        const auto place = [&](const QString& text, int column) {
+            const int i = f.add(41, text, 0.25 + 0.5 * column, 0.5);
+            f.doc.Objektliste[i].KorbSpalte = column;
+            return i;
+        };
+        const int hund1 = place(u"Hund"_s, 0);
+        const int katze = place(u"Katze"_s, 0);
+        const int hund2 = place(u"Hund"_s, 0);
+        const int rose = place(u"Rose"_s, 1);
+        QVERIFY(f.startWith(Options(0, 0, 0)));
+        QCOMPARE(f.run.options.Zuordnungsziele, 2); // forced: places show "?"
+        const auto dropIn = [&](int cardObject, int basket) {
+            const int card = f.cardOf(cardObject);
+            f.run.currentBasket = basket;
+            f.check.EvaluateAnswer(card, f.run.cards[card].rect.topLeft());
+        };
+        // The second "Hund" card lands first: the first free "Hund" place takes it.
+        dropIn(hund2, 0);
+        QCOMPARE(f.lastLine(),
+                 u"@ RICHTIG - Text-/Bildkärtchen \"Hund\" wird dem richtigen Korb zugeordnet"_s);
+        QCOMPARE(f.doc.Objektliste[hund1].Zustand, Neutral);
+        QCOMPARE(f.doc.Objektliste[hund2].Zustand, Open);
+        QVERIFY(!f.run.cards[f.cardOf(hund2)].visible);
+        QCOMPARE(f.run.currentBasket, -1);
+        // A wrong basket: the card goes back and is charged to its own place.
+        dropIn(rose, 0);
+        QCOMPARE(f.lastLine(),
+                 u"@ FALSCH - Text-/Bildkärtchen \"Rose\" wird dem falschen Korb zugeordnet"_s);
+        QCOMPARE(f.doc.Objektliste[rose].ZielFehler, 1);
+        QCOMPARE(f.doc.Objektliste[rose].KartenFehler, 1);
+        QCOMPARE(f.doc.Objektliste[rose].Zustand, Open);
+        QVERIFY(f.run.cards[f.cardOf(rose)].visible);
+        // Released beside every basket: nothing happens.
+        const qsizetype lines = f.host.protocol.size();
+        dropIn(katze, -1);
+        QCOMPARE(f.host.protocol.size(), lines);
+        dropIn(hund1, 0);
+        dropIn(katze, 0);
+        dropIn(rose, 1);
+        QCOMPARE(f.run.rightCount, 4.0);
+        QCOMPARE(f.run.wrongCount, 1.0);
+        QCOMPARE(f.run.openCount, 0);
+        QCOMPARE(f.host.finished, 1);
+    }
+
+    void basketUnderAPoint_data()
+    {
+        QTest::addColumn<QPointF>("onPage");
+        QTest::addColumn<int>("basket");
+        // Page 1000 x 500, margins 0.1 left and right, 0.2 top, 0.1 bottom, 4 baskets of
+        // round(800 / 4) = 200 px from x = 100.
+        QTest::newRow("first basket") << QPointF(0.15, 0.5) << 0;
+        QTest::newRow("left edge of the second") << QPointF(0.3, 0.5) << 1;
+        QTest::newRow("last basket") << QPointF(0.85, 0.5) << 3;
+        QTest::newRow("left margin") << QPointF(0.05, 0.5) << -1;
+        QTest::newRow("right margin") << QPointF(0.95, 0.5) << -1;
+        QTest::newRow("above the baskets") << QPointF(0.5, 0.1) << -1;
+        QTest::newRow("bottom line plus one pixel") << QPointF(0.5, 0.901) << 2;
+        QTest::newRow("below the baskets") << QPointF(0.5, 0.95) << -1;
+    }
+    void basketUnderAPoint()
+    {
+        QFETCH(QPointF, onPage);
+        QFETCH(int, basket);
+        lw::HeaderDataTyp header;
+        header.LueckenTabelleSpalten = 4;
+        header.EinrueckRand = {0.1, 0.2, 0.1, 0.1};
+        QCOMPARE(lw::BasketAt(header, QSize(1000, 500), onPage), basket);
     }
 
     void wrongCardGlidesBack()

@@ -222,10 +222,21 @@ private slots:
         QCOMPARE(
             f.host.protocol.last(),
             u"@ Der Position \"Delta\" soll das richtige Text- oder Bildkärtchen zugeordnet werden"_s);
+        // Every card is on offer for the marked position, each in its own place.
+        QCOMPARE(f.run.cards.size(), 5);
+        QSet<QPoint> places;
+        for (const auto& card : f.run.cards) {
+            QVERIFY(card.visible);
+            places.insert(card.rect.topLeft());
+        }
+        QCOMPARE(places.size(), 5);
+        const auto laidOut = f.run.cards;
         f.doc.Objektliste[f.delta].Zustand = lw::ExerciseState::SolvedTick;
         f.doc.Objektliste[f.bravo].Zustand = lw::ExerciseState::LockedCross;
         f.control.NextQuery();
         QCOMPARE(f.run.currentTarget, f.charlie);
+        // Moving on to the next position leaves the cards where the pupil left them.
+        QCOMPARE(f.run.cards, laidOut);
     }
 
     void singleQuestionShowsItsAnswerAmongDistinctOthers()

@@ -59,6 +59,36 @@ void ExercisePanel::setPageMapping(std::function<QPointF(QPointF)> toPage,
     m_toPanel = std::move(toPanel);
 }
 
+void ExercisePanel::setBaskets(std::function<int(QPointF)> basketAt,
+                               std::function<QRectF(int)> basketOnPanel)
+{
+    m_basketAt = std::move(basketAt);
+    m_basketOnPanel = std::move(basketOnPanel);
+}
+
+void ExercisePanel::aimAt(QPointF pageFractions, const QRectF& cardOnPage)
+{
+    // A basket under the card wins; the places inside it are judged when it lands.
+    const int basket = m_basketAt ? m_basketAt(pageFractions) : -1;
+    m_run.currentBasket = basket;
+    if (basket >= 0) {
+        m_run.currentTarget = -1;
+        m_framed = -1;
+        if (m_framedBasket != basket) {
+            m_framedBasket = basket;
+            update();
+        }
+        return;
+    }
+    if (m_framedBasket >= 0) {
+        m_framedBasket = -1;
+        update();
+    }
+    m_run.currentTarget = cardOnPage.isNull() ? TargetAtPoint(m_doc, m_run, pageFractions)
+                                              : FindDropTarget(m_doc, m_run, cardOnPage);
+    frameTarget(m_run.currentTarget);
+}
+
 void ExercisePanel::resetCards()
 {
     m_order.clear();
@@ -83,6 +113,10 @@ void ExercisePanel::setCardColour(int card, const QColor& colour)
 
 void ExercisePanel::frameTarget(int object)
 {
+    if (object < 0 && m_framedBasket >= 0) {
+        m_framedBasket = -1;
+        update();
+    }
     if (m_framed == object)
         return;
     m_framed = object;
@@ -117,8 +151,7 @@ bool ExercisePanel::assignChosenCard(QPointF pageFractions)
         return false;
     const int card = m_chosen;
     m_chosen = -1;
-    m_run.currentTarget = TargetAtPoint(m_doc, m_run, pageFractions);
-    frameTarget(m_run.currentTarget);
+    aimAt(pageFractions, QRectF());
     // A card put without dragging goes back from where it lies if it was wrong.
     m_dragStart = m_run.cards[card].rect.topLeft();
     emit cardDropped(card, pageFractions);
@@ -163,8 +196,8 @@ void ExercisePanel::mouseMoveEvent(QMouseEvent* event)
     if (kept != rect)
         m_moved = true;
     rect = kept;
-    m_run.currentTarget = FindDropTarget(m_doc, m_run, onPage(rect));
-    frameTarget(m_run.currentTarget);
+    const QRectF cardOnPage = onPage(rect);
+    aimAt(cardOnPage.center(), cardOnPage);
     update();
 }
 
@@ -286,6 +319,11 @@ void ExercisePanel::paintEvent(QPaintEvent*)
         p.setPen(QPen(kFrameInk, 2));
         p.setBrush(Qt::NoBrush);
         p.drawRect(box.adjusted(-3, -3, 3, 3));
+    }
+    if (m_framedBasket >= 0 && m_basketOnPanel) {
+        p.setPen(QPen(kFrameInk, 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(m_basketOnPanel(m_framedBasket).adjusted(2, 2, -2, -2));
     }
     for (auto it = m_order.crbegin(); it != m_order.crend(); ++it) {
         if (*it < m_run.cards.size() && m_run.cards[*it].visible)

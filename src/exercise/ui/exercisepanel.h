@@ -29,11 +29,17 @@ public:
     void setPageMapping(std::function<QPointF(QPointF)> toPage,
                         std::function<QRectF(QRectF)> toPanel);
 
+    // Cluster exercises: the basket under a point of the page (fractions), -1 for none,
+    // and a basket's area on the panel. Without them cards only go to objects.
+    void setBaskets(std::function<int(QPointF)> basketAt,
+                    std::function<QRectF(int)> basketOnPanel);
+
     // Takes the run's cards anew, after a start or a layout change.
     void resetCards();
     // Frames an object as the current target; -1 removes the frame.
     void frameTarget(int object);
     int framedTarget() const { return m_framed; }
+    int framedBasket() const { return m_framedBasket; }
     // The card under the keyboard focus and the card chosen for a click on the page;
     // -1 when none.
     int focusedCard() const { return m_focus; }
@@ -65,18 +71,23 @@ private:
     void bringToFront(int card);
     void stepFocus(int direction);
     QRectF onPage(const QRect& card) const;
+    // Sets the run's current target or basket for a card (or a click) at this point.
+    void aimAt(QPointF pageFractions, const QRectF& cardOnPage);
     void paintCard(QPainter& p, int card) const;
 
     const Document& m_doc;
     ExerciseRun& m_run;
     std::function<QPointF(QPointF)> m_toPage;
     std::function<QRectF(QRectF)> m_toPanel;
+    std::function<int(QPointF)> m_basketAt;
+    std::function<QRectF(int)> m_basketOnPanel;
     QList<int> m_order; // front first
     int m_held = -1;
     bool m_moved = false;
     QPoint m_grab;
     QPoint m_dragStart;
     int m_framed = -1;
+    int m_framedBasket = -1;
     int m_focus = -1;
     int m_chosen = -1;
     QHash<int, QColor> m_colours;

@@ -1,6 +1,7 @@
 #include "widgetexercisehost.h"
 
 #include "askexerciseoptions.h"
+#include "exercise/baskets.h"
 #include "exercise/feedbacksettings.h"
 #include "exercisepanel.h"
 #include "mainwindow/objectgeometry.h"
@@ -24,6 +25,19 @@ WidgetExerciseHost::WidgetExerciseHost(TForm1& form)
     m_panel = new ExercisePanel(form.state().document(), m_run, view);
     m_panel->setPageMapping([this](QPointF p) { return toPage(p); },
                             [this](QRectF r) { return toPanel(r); });
+    m_panel->setBaskets(
+        [this](QPointF onPage) {
+            const Document& doc = m_form.state().document();
+            return doc.Header.DokTyp == 4
+                       ? BasketAt(doc.Header, m_form.state().composer().pageSize(), onPage)
+                       : -1;
+        },
+        [this](int column) {
+            const QSize page = m_form.state().composer().pageSize();
+            const QRectF area = BasketArea(m_form.state().document().Header, page, column);
+            return toPanel(QRectF(area.left() / page.width(), area.top() / page.height(),
+                                  area.width() / page.width(), area.height() / page.height()));
+        });
     m_panel->hide();
     connect(m_panel, &ExercisePanel::cardDropped, this,
             [this](int card, QPointF) { cardDropped(card); });
