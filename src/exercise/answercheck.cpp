@@ -204,6 +204,39 @@ void AnswerCheck::EvaluateMultipleChoice()
     Afterwards(question, right);
 }
 
+bool AnswerCheck::PressObject(int object)
+{
+    if (!m_run.running() || object < 0 || object >= m_doc.Objektliste.size())
+        return false;
+    ObjDataTyp& obj = m_doc.Objektliste[object];
+    const qint32 dokTyp = m_doc.Header.DokTyp;
+    if (dokTyp == 3 && obj.Typ == kTypMCAntwortBox && obj.FrageNummer == m_run.currentQuestion) {
+        // First character: whether the answer applies; second: the pupil's tick.
+        if (obj.Text.size() < 2)
+            obj.Text = obj.Text.leftJustified(2, u'-');
+        obj.Text[1] = obj.Text[1] == u'+' ? u'-' : u'+';
+        m_view.repaintObject(object);
+        return true;
+    }
+    if (dokTyp == 3 && obj.Typ == kTypWeiterButton) {
+        EvaluateMultipleChoice();
+        return true;
+    }
+    if (dokTyp == 5 && (obj.Typ == kTypKreuzText || obj.Typ == kTypKreuzBild) &&
+        obj.Zustand == ExerciseState::InPlay) {
+        const int selected = m_run.selectedElement;
+        if (selected >= 0 && selected % 2 != object % 2) {
+            EvaluateConnection(object);
+        } else {
+            m_view.clearCrossSelection();
+            m_run.selectedElement = object;
+            m_view.repaintObject(object);
+        }
+        return true;
+    }
+    return false;
+}
+
 void AnswerCheck::EvaluateConnection(int clicked)
 {
     const int selected = m_run.selectedElement;

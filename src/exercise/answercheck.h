@@ -50,6 +50,10 @@ public:
     void EvaluateMultipleChoice();
     // Cross-assignment: clicked was pressed while the run's selected element was set.
     void EvaluateConnection(int clicked);
+    // A press on an object of the page: a multiple-choice box is ticked or unticked,
+    // "Weiter" judges the question, a cross-assignment element is selected or, with
+    // another one selected, connected to it. False when the object takes no press.
+    bool PressObject(int object);
     // Typed answers: "OK" was released or the time ran out.
     void EvaluateTextInput(const QList<TypedAnswer>& fields);
     // Feedback at the end of a network run: what the picture shows once the run is over.

@@ -5,6 +5,8 @@
 #include "exercise/querylist.h"
 #include "platform/random.h"
 
+#include <algorithm>
+
 namespace lw {
 
 void ExerciseControl::LayoutCards()
@@ -33,6 +35,39 @@ void ExerciseControl::LayoutCards()
     for (ExerciseCard& card : m_run.cards)
         if (card.visible)
             card.rect = laid.rects[next++];
+    m_run.pictureWidth = laid.pictureWidth;
+}
+
+void ExerciseControl::RelayoutCards()
+{
+    if (!m_run.exerciseView)
+        return;
+    m_run.panel = ExercisePanelRect(m_host.cardAreaSize());
+    m_run.pictureWidth = m_run.panel.width();
+    QList<ExerciseCard*> shown;
+    for (ExerciseCard& card : m_run.cards)
+        if (card.visible)
+            shown.append(&card);
+    if (m_doc.Header.DokTyp == 2) {
+        // The answers keep the slots they had, in reading order.
+        std::sort(shown.begin(), shown.end(), [](const ExerciseCard* a, const ExerciseCard* b) {
+            return a->rect.top() < b->rect.top() ||
+                   (a->rect.top() == b->rect.top() && a->rect.left() < b->rect.left());
+        });
+        const QList<QRect> places =
+            QuestionSlots(m_host.pictureSize(), m_doc.Header.EinrueckRand);
+        for (qsizetype i = 0; i < shown.size() && i < places.size(); ++i)
+            shown[i]->rect = places[i];
+        return;
+    }
+    if (m_run.cards.isEmpty())
+        return;
+    QList<int> heights;
+    for (const ExerciseCard* card : std::as_const(shown))
+        heights.append(CardHeight(m_doc.Objektliste[card->object]));
+    const CardColumn laid = LayoutCardColumn(m_run.panel.size(), heights);
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        shown[i]->rect = laid.rects[i];
     m_run.pictureWidth = laid.pictureWidth;
 }
 

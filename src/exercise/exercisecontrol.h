@@ -23,6 +23,9 @@ public:
     bool StartExercise(bool showDialog, int repeatMode, RunKind kind);
     // Presents the next open query of the single-query modes and the question types.
     void NextQuery();
+    // The card area changed size: the panel follows it and the cards still on offer
+    // are laid out anew, each keeping its place in the order.
+    void RelayoutCards();
     // The 100 ms clock step.
     void TickClock();
     // Whether a command that would destroy the run may go on; asks while it is
@@ -31,6 +34,9 @@ public:
     // Back to the learning view, after asking while the run is unfinished. False when
     // the pupil chose to go on.
     bool AbortExercise();
+    // Back to the learning view without a question: every card goes, every object takes
+    // its learning-view state again.
+    void EndRun();
 
 private:
     bool CanStartOver();
@@ -46,7 +52,6 @@ private:
     void AnnounceTarget(int entry);
     void AnnounceQuestion();
     void TimeOut();
-    void EndRun();
     QString TextOf(int object) const;
 
     Document& m_doc;

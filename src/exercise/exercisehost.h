@@ -55,6 +55,8 @@ public:
     virtual void leaveExerciseView() {}
     virtual void setClockRunning(bool /*on*/) {}
     virtual void redraw() {}
+    // The cards were laid out anew; the page itself is unchanged.
+    virtual void cardsChanged() {}
     virtual void clockTextChanged(const QString& /*text*/) {}
     virtual void highlightTarget(int /*object*/) {}
     virtual void updateKeyFigures() {}

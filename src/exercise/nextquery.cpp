@@ -53,6 +53,8 @@ void ExerciseControl::PresentQuery(int from)
         } else {
             m_host.resetAnswerBoxes(m_run.currentQuestion);
         }
+        // Another question is shown: the page changes, not just the cards.
+        m_host.redraw();
     } else if (mode == 1 && dokTyp != 5) {
         const int entry = findFrom([&](const QueryPair& p) { return isOpen(p.card); });
         if (entry < 0)
@@ -60,6 +62,7 @@ void ExerciseControl::PresentQuery(int from)
         m_run.currentQuery = entry;
         AnnounceCard(entry);
         LayoutCards();
+        m_host.cardsChanged();
     } else if (mode == 2 && dokTyp != 4 && dokTyp != 5) {
         const int entry = findFrom(targetOpen);
         if (entry < 0)
@@ -75,7 +78,7 @@ void ExerciseControl::PresentQuery(int from)
         // Every query stays available: only the first presentation lays out the cards.
         LayoutCards();
     }
-    m_host.redraw();
+    // Everything else on the page was repainted object by object as it changed.
 }
 
 void ExerciseControl::AnnounceCard(int entry)

@@ -120,9 +120,11 @@ void MainState::applyCommandLine(const QString& argument, const QString& working
 bool MainState::confirmAbortRun()
 {
     const bool puzzle = m_viewMode == ViewMode::Schiebepuzzle;
-    if (!puzzle && !(m_viewMode == ViewMode::Uebung && exerciseUnfinished))
+    if (!puzzle && m_viewMode != ViewMode::Uebung)
         return true;
-    if (m_messages.ask(puzzle ? texts::kPuzzleAbbrechen : texts::kUebungAbbrechen,
+    // A finished exercise still shows its results; it goes without a question.
+    if ((puzzle || exerciseUnfinished) &&
+        m_messages.ask(puzzle ? texts::kPuzzleAbbrechen : texts::kUebungAbbrechen,
                        Messages::Buttons::YesNo) != Messages::Answer::Yes)
         return false;
     exerciseUnfinished = false;

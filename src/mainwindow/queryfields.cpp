@@ -154,6 +154,12 @@ ClickEffect QueryFieldClicks::Click(Document& doc, ViewState& state, QPointF fra
         m_host.partialRedraw();
         return ClickEffect::Toggled;
     }
+    const ClickEffect opened = OpenPoint(obj);
+    return opened != ClickEffect::Nothing ? opened : StepQuestion(doc, state, obj.Typ);
+}
+
+ClickEffect QueryFieldClicks::OpenPoint(const ObjDataTyp& obj)
+{
     switch (obj.Typ) {
     case kTypInfopunkt:
     case 28:
@@ -171,8 +177,25 @@ ClickEffect QueryFieldClicks::Click(Document& doc, ViewState& state, QPointF fra
         m_host.openDocumentLink(obj.Text);
         return ClickEffect::DocumentLink;
     default:
-        return StepQuestion(doc, state, obj.Typ);
+        return ClickEffect::Nothing;
     }
+}
+
+int QueryFieldClicks::ExercisePointAt(const Document& doc, const ViewState& state,
+                                      QPointF fractions)
+{
+    return HitTest(doc, state, fractions, [](const ObjDataTyp& obj) {
+        if (obj.Typ == 28 || obj.Typ == 29)
+            return true;
+        return obj.PunktInUebung != 0 && kinds::isOneOf(obj.Typ, {2, 4, 5, 8, 33});
+    });
+}
+
+ClickEffect QueryFieldClicks::ExerciseClick(Document& doc, const ViewState& state,
+                                            QPointF fractions)
+{
+    const int index = ExercisePointAt(doc, state, fractions);
+    return index < 0 ? ClickEffect::Nothing : OpenPoint(doc.Objektliste[index]);
 }
 
 } // namespace lw

@@ -65,6 +65,10 @@ public:
     {}
 
     ClickEffect Click(Document& doc, ViewState& state, QPointF fractions);
+    // During an exercise only the points and links marked as usable in it, and the info
+    // and link points of multiple-choice questions, answer a click.
+    ClickEffect ExerciseClick(Document& doc, const ViewState& state, QPointF fractions);
+    static int ExercisePointAt(const Document& doc, const ViewState& state, QPointF fractions);
 
     // The steps a click on each kind takes; usable on their own (for example by the
     // exercise engine for points that stay usable in an exercise).
@@ -73,6 +77,7 @@ public:
     ClickEffect StepQuestion(Document& doc, ViewState& state, int buttonTyp);
 
 private:
+    ClickEffect OpenPoint(const ObjDataTyp& obj);
     bool passwordAccepted(const ObjDataTyp& obj);
 
     Messages& m_messages;

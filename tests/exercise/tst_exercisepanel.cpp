@@ -3,6 +3,7 @@
 #include "exercise/ui/exercisepanel.h"
 #include "exercise/ui/widgetexercisehost.h"
 #include "mainwindow/ui/learningview.h"
+#include "common/ui/tinfoboxform.h"
 #include "mainwindow/ui/tform1.h"
 #include "platform/secretstore.h"
 #include "platform/settingsstore.h"
@@ -11,6 +12,8 @@
 #include <memory>
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -299,6 +302,149 @@ private slots:
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), u"00:00"_s);
         QTRY_COMPARE_WITH_TIMEOUT(label->text(), u"00:01"_s, 3000);
+    }
+
+    void typedAnswersAreHandedInWithOk()
+    {
+        Window w;
+        w.form->state().settings().UebOpt.AbfrageModus = 3;
+        w.form->state().settings().UebOpt.AnzZeichenVorgeben = true;
+        QVERIFY(w.start());
+        QVERIFY(w.run().cards.isEmpty());
+        QList<QLineEdit*> fields;
+        for (int entry = 0; entry < w.run().queries.size(); ++entry) {
+            auto* field = w.panel()->findChild<QLineEdit*>(u"UebElemPan%1"_s.arg(entry));
+            QVERIFY(field);
+            QVERIFY(field->isVisible());
+            // Each field shows how many characters are wanted, in grey, centred on its text.
+            const lw::ObjDataTyp& asked = w.object(w.run().queries[entry].target);
+            QCOMPARE(field->text(), u"<5>"_s);
+            QCOMPARE(field->palette().color(QPalette::Text), QColor(128, 128, 128));
+            const QPointF centre = w.form->state().composer().ToPixels({asked.Kx, asked.Ky});
+            const QPoint onPanel = w.panel()->mapFrom(
+                w.form->learningView(), w.form->learningView()->imageRect().topLeft() +
+                                            centre.toPoint() -
+                                            w.form->state().composer().windowOffset());
+            QVERIFY(std::abs(field->geometry().center().x() - onPanel.x()) <= 2);
+            QVERIFY(std::abs(field->geometry().center().y() - onPanel.y()) <= 2);
+            fields.append(field);
+        }
+        // Clicking into a field takes the hint away; the first answer is right, the
+        // second differs in case only, the third is left as it was.
+        QTest::mouseClick(fields[0], Qt::LeftButton);
+        QCOMPARE(fields[0]->text(), QString());
+        QCOMPARE(fields[0]->palette().color(QPalette::Text), QColor(Qt::blue));
+        QTest::keyClicks(fields[0], w.object(w.run().queries[0].target).Text);
+        QTest::mouseClick(fields[1], Qt::LeftButton);
+        QTest::keyClicks(fields[1], w.object(w.run().queries[1].target).Text.toLower());
+        auto* ok = w.panel()->findChild<QPushButton*>(u"UebOkBtn"_s);
+        QVERIFY(ok);
+        QCOMPARE(ok->text(), u"OK"_s);
+        // One pixel inside the lower right corner of the picture area.
+        QCOMPARE(ok->geometry().right(), w.panel()->width() - 2);
+        QCOMPARE(ok->geometry().bottom(), w.panel()->height() - 2);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(w.run().rightCount, 1.0);
+        QCOMPARE(w.run().wrongCount, 2.0);
+        QCOMPARE(fields[0]->palette().color(QPalette::Base), QColor(155, 255, 143));
+        QCOMPARE(fields[1]->palette().color(QPalette::Base), QColor(255, 150, 143));
+        QCOMPARE(w.run().openCount, 0);
+        for (const auto& q : w.run().queries)
+            QCOMPARE(w.object(q.target).Zustand, lw::ExerciseState::Neutral);
+    }
+
+    void singleQuestionAnswersAreClicked()
+    {
+        Window w;
+        lw::Document& doc = w.form->state().document();
+        doc.ClearObjects();
+        doc.Header.DokTyp = 2;
+        doc.AddObject(11, 1, u"Hauptstadt von Frankreich?"_s, 12, 0.1, 0.1, 0.1, 0.1, 1);
+        const int paris = doc.AddObject(10, 1, u"Paris"_s, 12, 0.1, 0.3, 0.1, 0.3, 1);
+        doc.AddObject(11, 1, u"Hauptstadt von Italien?"_s, 12, 0.1, 0.1, 0.1, 0.1, 2);
+        const int rom = doc.AddObject(10, 1, u"Rom"_s, 12, 0.1, 0.3, 0.1, 0.3, 2);
+        QVERIFY(w.start());
+        const int asked = w.run().queries[w.run().currentQuery].target;
+        QVERIFY(asked == paris || asked == rom);
+        int rightCard = -1;
+        for (int c = 0; c < w.run().cards.size(); ++c)
+            if (w.run().cards[c].visible && w.run().cards[c].object == asked)
+                rightCard = c;
+        QVERIFY(rightCard >= 0);
+        // Pressing and releasing an answer judges it at once; nothing is dragged.
+        const QRect before = w.run().cards[rightCard].rect;
+        QTest::mousePress(w.panel(), Qt::LeftButton, {}, before.center());
+        QTest::mouseMove(w.panel(), before.center() + QPoint(30, 30));
+        QCOMPARE(w.run().cards[rightCard].rect, before);
+        QTest::mouseRelease(w.panel(), Qt::LeftButton, {}, before.center() + QPoint(30, 30));
+        QCOMPARE(w.run().rightCount, 1.0);
+        QCOMPARE(w.object(asked).Zustand, lw::ExerciseState::Neutral);
+        // The other question follows; Enter on the focused answer judges it too.
+        QVERIFY(w.run().queries[w.run().currentQuery].target != asked);
+        w.panel()->setFocus();
+        QTest::keyClick(w.panel(), Qt::Key_Tab);
+        QVERIFY(w.panel()->focusedCard() >= 0);
+        QTest::keyClick(w.panel(), Qt::Key_Return);
+        QCOMPARE(w.run().rightCount + w.run().wrongCount, 2.0);
+    }
+
+    void cardsFollowTheWindowSize()
+    {
+        Window w;
+        QVERIFY(w.start());
+        w.form->resize(1300, 850);
+        QTRY_VERIFY(w.panel()->width() > 1000);
+        QTRY_COMPARE(w.panel()->geometry(), w.run().panel);
+        for (const auto& c : w.run().cards) {
+            QVERIFY(w.panel()->rect().contains(c.rect));
+            QCOMPARE(c.rect.right(), w.panel()->width() - 1);
+        }
+    }
+
+    void pointsMarkedForTheExerciseStayUsable()
+    {
+        Window w;
+        lw::Document& doc = w.form->state().document();
+        const int hidden = doc.AddObject(lw::kTypInfopunkt, 1, u"Geheim"_s, 12, 0.6, 0.2, 0.6, 0.2, -1);
+        const int usable = doc.AddObject(lw::kTypInfopunkt, 1, u"Hilfe"_s, 12, 0.6, 0.6, 0.6, 0.6, -1);
+        doc.Objektliste[usable].PunktInUebung = 1;
+        QVERIFY(w.start());
+        QTest::mouseClick(w.panel(), Qt::LeftButton, {}, w.centreOnPanel(hidden));
+        auto* info = w.form->findChild<lw::TInfoboxForm*>();
+        QVERIFY(!info || !info->isVisible());
+        QTest::mouseClick(w.panel(), Qt::LeftButton, {}, w.centreOnPanel(usable));
+        info = w.form->findChild<lw::TInfoboxForm*>();
+        QVERIFY(info);
+        QVERIFY(info->isVisible());
+        QCOMPARE(info->plainLines(), QStringList{u"Hilfe"_s});
+        QVERIFY(w.run().running());
+    }
+
+    void optionsCannotChangeDuringARun()
+    {
+        Window w;
+        QVERIFY(w.start());
+        w.form->action(u"UebOpt1"_s)->trigger();
+        QCOMPARE(w.messages.texts(),
+                 QStringList{
+                     u"Die Übungseinstellungen können nicht während der Übung geändert werden."_s});
+        QVERIFY(w.run().running());
+    }
+
+    void leavingTheDocumentEndsTheRun()
+    {
+        // What every command that replaces the document asks first (a topic from the
+        // menu, a document link, the previous document).
+        Window w;
+        QVERIFY(w.start());
+        w.messages.answers = {Answer::Yes, Answer::No};
+        QVERIFY(w.form->state().ConfirmLeaveDocument());
+        QCOMPARE(w.messages.texts().first(),
+                 u"Die aktuelle Übung ist noch nicht beendet.\r\nÜbung wirklich abbrechen?"_s);
+        QVERIFY(!w.run().exerciseView);
+        QVERIFY(!w.panel()->isVisible());
+        QVERIFY(!w.form->exercise()->clockTimer()->isActive());
+        QVERIFY(w.run().cards.isEmpty());
     }
 
     void abortAsksAndReturnsToTheLearningView_data()

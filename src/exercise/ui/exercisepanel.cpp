@@ -6,6 +6,7 @@
 #include "exercise/normalizedtext.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -64,6 +65,12 @@ void ExercisePanel::setBaskets(std::function<int(QPointF)> basketAt,
 {
     m_basketAt = std::move(basketAt);
     m_basketOnPanel = std::move(basketOnPanel);
+}
+
+void ExercisePanel::setPointProbe(std::function<bool(QPointF)> clickable)
+{
+    m_clickable = std::move(clickable);
+    setMouseTracking(static_cast<bool>(m_clickable));
 }
 
 void ExercisePanel::aimAt(QPointF pageFractions, const QRectF& cardOnPage)
@@ -168,8 +175,9 @@ void ExercisePanel::mousePressEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     const int card = cardAt(pos);
     if (card < 0) {
-        // A click beside the cards puts the chosen one there.
-        assignChosenCard(m_toPage(QPointF(pos)));
+        // A click beside the cards puts the chosen one there, or goes to the page.
+        if (!assignChosenCard(m_toPage(QPointF(pos))))
+            emit pageClicked(m_toPage(QPointF(pos)));
         return;
     }
     bringToFront(card);
@@ -182,7 +190,18 @@ void ExercisePanel::mousePressEvent(QMouseEvent* event)
 
 void ExercisePanel::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_held < 0 || !(event->buttons() & Qt::LeftButton))
+    if (m_held < 0 || !(event->buttons() & Qt::LeftButton)) {
+        const QPoint pos = event->position().toPoint();
+        Qt::CursorShape shape = Qt::ArrowCursor;
+        if (cardAt(pos) >= 0)
+            shape = m_clickCards ? Qt::PointingHandCursor : Qt::OpenHandCursor;
+        else if (m_clickable && m_clickable(m_toPage(QPointF(pos))))
+            shape = Qt::PointingHandCursor;
+        if (cursor().shape() != shape)
+            setCursor(shape);
+        return;
+    }
+    if (m_clickCards)
         return;
     const QPoint pos = event->position().toPoint();
     QRect& rect = m_run.cards[m_held].rect;
@@ -207,6 +226,11 @@ void ExercisePanel::mouseReleaseEvent(QMouseEvent* event)
         return;
     const int card = m_held;
     m_held = -1;
+    if (m_clickCards) {
+        emit cardClicked(card);
+        update();
+        return;
+    }
     if (!m_moved) {
         // A click without a move chooses the card for a click on its target.
         m_focus = card;
@@ -239,6 +263,11 @@ void ExercisePanel::stepFocus(int direction)
 
 bool ExercisePanel::focusNextPrevChild(bool next)
 {
+    // Without cards (typed answers) Tab walks through the panel's fields as usual.
+    const bool anyCard = std::any_of(m_run.cards.cbegin(), m_run.cards.cend(),
+                                     [](const ExerciseCard& c) { return c.visible; });
+    if (!anyCard)
+        return QWidget::focusNextPrevChild(next);
     stepFocus(next ? 1 : -1);
     return true;
 }
@@ -257,7 +286,9 @@ void ExercisePanel::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (m_focus >= 0)
+        if (m_focus >= 0 && m_clickCards)
+            emit cardClicked(m_focus);
+        else if (m_focus >= 0)
             m_chosen = m_chosen == m_focus ? -1 : m_focus;
         update();
         break;

@@ -34,6 +34,13 @@ public:
     void setBaskets(std::function<int(QPointF)> basketAt,
                     std::function<QRectF(int)> basketOnPanel);
 
+    // Points of the page that answer a click during the exercise get the hand cursor.
+    void setPointProbe(std::function<bool(QPointF)> clickable);
+
+    // Answer cards (single questions) are clicked, not dragged: pressing one and letting
+    // go, or Enter on the focused one, gives cardClicked.
+    void setClickCards(bool on) { m_clickCards = on; }
+
     // Takes the run's cards anew, after a start or a layout change.
     void resetCards();
     // Frames an object as the current target; -1 removes the frame.
@@ -57,6 +64,10 @@ signals:
     // midpoint of the card's left edge, for a put the clicked point. The run's current
     // target is already set.
     void cardDropped(int cardIndex, QPointF pageFractions);
+    // An answer card was pressed and released.
+    void cardClicked(int cardIndex);
+    // A point of the page beside the cards was clicked with no card chosen.
+    void pageClicked(QPointF pageFractions);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -80,10 +91,12 @@ private:
     std::function<QPointF(QPointF)> m_toPage;
     std::function<QRectF(QRectF)> m_toPanel;
     std::function<int(QPointF)> m_basketAt;
+    std::function<bool(QPointF)> m_clickable;
     std::function<QRectF(int)> m_basketOnPanel;
     QList<int> m_order; // front first
     int m_held = -1;
     bool m_moved = false;
+    bool m_clickCards = false;
     QPoint m_grab;
     QPoint m_dragStart;
     int m_framed = -1;

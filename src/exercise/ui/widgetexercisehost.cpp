@@ -3,12 +3,17 @@
 #include "askexerciseoptions.h"
 #include "exercise/baskets.h"
 #include "exercise/feedbacksettings.h"
+#include "exercise/querylist.h"
 #include "exercisepanel.h"
+#include "mainwindow/hittest.h"
+#include "mainwindow/queryfields.h"
+#include "typedanswerfields.h"
 #include "mainwindow/objectgeometry.h"
 #include "mainwindow/ui/learningview.h"
 #include "mainwindow/ui/tform1.h"
 
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QTimer>
@@ -38,9 +43,22 @@ WidgetExerciseHost::WidgetExerciseHost(TForm1& form)
             return toPanel(QRectF(area.left() / page.width(), area.top() / page.height(),
                                   area.width() / page.width(), area.height() / page.height()));
         });
+    m_panel->setPointProbe([this](QPointF onPage) {
+        return pressableObjectAt(onPage) >= 0 ||
+               QueryFieldClicks::ExercisePointAt(m_form.state().document(), m_form.state().view(),
+                                                 onPage) >= 0;
+    });
     m_panel->hide();
     connect(m_panel, &ExercisePanel::cardDropped, this,
             [this](int card, QPointF) { cardDropped(card); });
+    connect(m_panel, &ExercisePanel::cardClicked, this, &WidgetExerciseHost::cardClicked);
+    connect(m_panel, &ExercisePanel::pageClicked, this, &WidgetExerciseHost::pageClicked);
+    m_fields = new TypedAnswerFields(*m_panel, form.state().document(), m_run);
+    connect(m_fields, &TypedAnswerFields::submitted, this, [this] {
+        if (m_run.running())
+            evaluateTextInput();
+    });
+    view->installEventFilter(this);
     // A click on the page beside the panel puts the chosen card there.
     connect(view, &LearningView::pageClicked, m_panel, [this](QPointF fractions) {
         if (m_run.running())
@@ -69,19 +87,114 @@ WidgetExerciseHost::~WidgetExerciseHost() = default;
 
 bool WidgetExerciseHost::StartIndividual()
 {
+    return Start(m_memory.DialogVorJederUebung, 0);
+}
+
+bool WidgetExerciseHost::Start(bool showDialog, int repeatMode)
+{
     const ProgramSettings& settings = m_form.state().settings();
     FeedbackOutput output{FeedbackSettingsOf(settings), settings.Sound,
                           m_form.state().folders().Sound};
     m_check =
         std::make_unique<AnswerCheck>(m_form.state().document(), m_run, *this, m_control, *this,
                                       m_form.messages(), m_sound, m_clock, std::move(output));
-    return m_control.StartExercise(m_memory.DialogVorJederUebung, 0, RunKind::Individual);
+    return m_control.StartExercise(showDialog, repeatMode, RunKind::Individual);
+}
+
+bool WidgetExerciseHost::ShowOptionsAndStart()
+{
+    if (m_run.running()) {
+        m_form.messages().information(
+            QStringLiteral("Die Übungseinstellungen können nicht während der Übung geändert "
+                           "werden."));
+        return false;
+    }
+    const qint32 dokTyp = m_form.state().document().Header.DokTyp;
+    if (OptionDialogFor(dokTyp) == OptionDialog::None || !runOptionDialog(dokTyp))
+        return false;
+    return Start(false, 0);
 }
 
 void WidgetExerciseHost::cardDropped(int card)
 {
     if (m_check && m_run.running())
         m_check->EvaluateAnswer(card, m_panel->dragStart());
+}
+
+void WidgetExerciseHost::cardClicked(int card)
+{
+    // Single questions: the pressed answer is aimed at the question shown.
+    if (!m_check || !m_run.running() || m_form.state().document().Header.DokTyp != 2)
+        return;
+    m_check->SelectAnswerCard();
+    m_check->EvaluateAnswer(card, m_run.cards[card].rect.topLeft());
+}
+
+int WidgetExerciseHost::pressableObjectAt(QPointF onPage) const
+{
+    const qint32 dokTyp = m_form.state().document().Header.DokTyp;
+    if (dokTyp != 3 && dokTyp != 5)
+        return -1;
+    return HitTest(m_form.state().document(), m_form.state().view(), onPage,
+                   [](const ObjDataTyp& o) {
+                       return o.Typ == 24 || o.Typ == kTypWeiterButton || o.Typ == kTypKreuzText ||
+                              o.Typ == kTypKreuzBild;
+                   });
+}
+
+void WidgetExerciseHost::pageClicked(QPointF onPage)
+{
+    const int object = pressableObjectAt(onPage);
+    if (object >= 0 && m_check && m_check->PressObject(object))
+        return;
+    m_form.ExercisePointClick(onPage);
+}
+
+void WidgetExerciseHost::evaluateTextInput()
+{
+    if (m_check)
+        m_check->EvaluateTextInput(m_fields->answers());
+}
+
+void WidgetExerciseHost::colourField(int entry, QRgb colour)
+{
+    m_fields->colour(entry, colour);
+}
+
+void WidgetExerciseHost::clearCrossSelection()
+{
+    m_run.selectedElement = -1;
+    if (LearningView* view = m_form.learningView())
+        view->PartialRedraw();
+}
+
+void WidgetExerciseHost::placeTypedFields()
+{
+    const Document& doc = m_form.state().document();
+    if (!UsesTextInput(doc.Header.DokTyp, m_run.options)) {
+        m_fields->clear();
+        return;
+    }
+    const QSize page = m_form.state().composer().pageSize();
+    const auto pageToPanel = [this](QRectF r) { return toPanel(r); };
+    if (!m_fields->built() && m_run.running())
+        m_fields->build(page, pageToPanel);
+    else
+        m_fields->place(page, pageToPanel);
+}
+
+bool WidgetExerciseHost::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window that changes size takes the cards and fields along.
+    if (event->type() == QEvent::Resize && m_run.exerciseView &&
+        watched == m_form.learningView()) {
+        m_control.RelayoutCards();
+        QTimer::singleShot(0, this, [this] {
+            if (m_run.exerciseView)
+                redraw();
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void WidgetExerciseHost::showFeedbackText(const QString& text, QRgb colour)
@@ -147,6 +260,12 @@ void WidgetExerciseHost::Abort()
         m_control.AbortExercise();
 }
 
+void WidgetExerciseHost::LeaveWithoutQuestion()
+{
+    if (m_run.exerciseView)
+        m_control.EndRun();
+}
+
 bool WidgetExerciseHost::objectEditorOpen() const
 {
     return m_form.state().view().objectEditorOpen;
@@ -203,6 +322,7 @@ void WidgetExerciseHost::leaveExerciseView()
 {
     m_timer->stop();
     m_panel->frameTarget(-1);
+    m_fields->clear();
     m_panel->hide();
     m_form.state().exerciseUnfinished = false;
     m_form.EnterLearningView();
@@ -222,12 +342,19 @@ void WidgetExerciseHost::redraw()
     if (!m_run.exerciseView)
         return;
     m_panel->setGeometry(m_run.panel);
+    m_panel->setClickCards(m_form.state().document().Header.DokTyp == 2);
     m_panel->resetCards();
+    placeTypedFields();
     if (m_panel->isHidden()) {
         m_panel->show();
         m_panel->raise();
         m_panel->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void WidgetExerciseHost::cardsChanged()
+{
+    m_panel->resetCards();
 }
 
 void WidgetExerciseHost::clockTextChanged(const QString& text)

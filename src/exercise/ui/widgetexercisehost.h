@@ -19,6 +19,7 @@ namespace lw {
 
 class ExercisePanel;
 class TForm1;
+class TypedAnswerFields;
 
 // The main window's side of an exercise run: it owns the run, steps its clock every
 // 100 ms, lays the card panel over the page and switches the window between the
@@ -31,12 +32,19 @@ public:
 
     // "Individual-Übung": the option dialog first when its check box asks for it.
     bool StartIndividual();
+    // "Übungs&einstellungen...": the dialog of the document type; "Übung starten" starts
+    // with its values. Refused while an exercise runs.
+    bool ShowOptionsAndStart();
     // "Übung abbrechen": back to the learning view, asking while the run is unfinished.
     void Abort();
+    // The document is about to be replaced or closed and the pupil agreed: the run ends
+    // without another question.
+    void LeaveWithoutQuestion();
 
     ExerciseRun& run() { return m_run; }
     ExerciseControl& control() { return m_control; }
     ExercisePanel* panel() const { return m_panel; }
+    TypedAnswerFields* typedFields() const { return m_fields; }
     QLabel* clockLabel() const { return m_clockLabel; }
     QTimer* clockTimer() const { return m_timer; }
     // The check box the option dialogs share and the unstored cross-assignment values.
@@ -54,9 +62,11 @@ public:
     void leaveExerciseView() override;
     void setClockRunning(bool on) override;
     void redraw() override;
+    void cardsChanged() override;
     void clockTextChanged(const QString& text) override;
     void highlightTarget(int object) override;
     void finishExercise() override;
+    void evaluateTextInput() override;
 
     // AnswerView
     void showFeedbackText(const QString& text, QRgb colour) override;
@@ -65,11 +75,21 @@ public:
     void restoreCardColour(int card) override;
     void cardChanged(int card) override;
     void repaintObject(int object) override;
+    void colourField(int entry, QRgb colour) override;
+    void clearCrossSelection() override;
     void refreshClock() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    bool Start(bool showDialog, int repeatMode);
     QPointF toPage(QPointF panelPixel) const;
     void cardDropped(int card);
+    void cardClicked(int card);
+    void pageClicked(QPointF onPage);
+    int pressableObjectAt(QPointF onPage) const;
+    void placeTypedFields();
     QRectF toPanel(QRectF pageBox) const;
 
     TForm1& m_form;
@@ -78,6 +98,7 @@ private:
     OptionDialogMemory m_memory;
     ExerciseControl m_control;
     ExercisePanel* m_panel = nullptr;
+    TypedAnswerFields* m_fields = nullptr;
     QLabel* m_clockLabel = nullptr;
     QTimer* m_timer = nullptr;
     QLabel* m_feedback = nullptr;

@@ -105,7 +105,11 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
     m_boxes.setTitle(m_state->ApplicationTitle());
     resize(1076, 780);
     m_state->askSavePath = [this] { return askSavePath(); };
-    m_state->runAborted = [this] { EnterLearningView(); };
+    m_state->runAborted = [this] {
+        if (m_exercise)
+            m_exercise->LeaveWithoutQuestion();
+        EnterLearningView();
+    };
     m_state->documentShown = [this] {
         ShowTitle();
         syncViewControls();
@@ -152,6 +156,9 @@ void TForm1::buildExerciseCommands()
     QAction* start = menu->addAction(QStringLiteral("Individual-&Übung"));
     start->setObjectName(QStringLiteral("UebungStart1"));
     connect(start, &QAction::triggered, this, &TForm1::UebungStart1Click);
+    QAction* options = menu->addAction(QStringLiteral("Übungs&einstellungen..."));
+    options->setObjectName(QStringLiteral("UebOpt1"));
+    connect(options, &QAction::triggered, this, &TForm1::UebOpt1Click);
     m_abortAction = menu->addAction(QStringLiteral("Übung &abbrechen"));
     m_abortAction->setObjectName(QStringLiteral("Lernkarte1"));
     connect(m_abortAction, &QAction::triggered, this, &TForm1::Lernkarte1Click);
@@ -180,6 +187,17 @@ void TForm1::UebungStart1Click()
 void TForm1::Lernkarte1Click()
 {
     m_exercise->Abort();
+}
+
+void TForm1::UebOpt1Click()
+{
+    m_exercise->ShowOptionsAndStart();
+}
+
+bool TForm1::ExercisePointClick(QPointF fractions)
+{
+    return m_clicks->ExerciseClick(m_state->document(), m_state->view(), fractions) !=
+           ClickEffect::Nothing;
 }
 
 void TForm1::setShell(Shell* shell)

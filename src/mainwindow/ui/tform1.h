@@ -90,6 +90,10 @@ public:
     // The exercise commands: "Individual-Übung" and "Übung abbrechen".
     void UebungStart1Click();
     void Lernkarte1Click();
+    // "Übungs&einstellungen...": the option dialog of the document type, which starts.
+    void UebOpt1Click();
+    // A click on the page during an exercise: points and links usable in it open.
+    bool ExercisePointClick(QPointF fractions);
     WidgetExerciseHost* exercise() const { return m_exercise; }
     // The info window shows an info point's text.
     void ShowInfoPoint(const ObjDataTyp& point);

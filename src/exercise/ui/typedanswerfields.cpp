@@ -1,0 +1,155 @@
+#include "typedanswerfields.h"
+
+#include "document/document.h"
+#include "exercise/exerciserun.h"
+#include "exercise/typedfields.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace lw {
+
+namespace {
+
+const QColor kFieldFill(238, 238, 255);
+const QColor kHintInk(128, 128, 128);
+const char* const kHintProperty = "lernwerkHint";
+
+void SetInk(QLineEdit& field, const QColor& ink, const QColor& fill)
+{
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::Text, ink);
+    palette.setColor(QPalette::Base, fill);
+    field.setPalette(palette);
+}
+
+QRect OnPanel(const QRect& pagePixels, QSize page,
+              const std::function<QRectF(QRectF)>& pageToPanel)
+{
+    const QRectF fractions(double(pagePixels.left()) / page.width(),
+                           double(pagePixels.top()) / page.height(),
+                           double(pagePixels.width()) / page.width(),
+                           double(pagePixels.height()) / page.height());
+    return pageToPanel(fractions).toRect();
+}
+
+} // namespace
+
+TypedAnswerFields::TypedAnswerFields(QWidget& panel, const Document& doc, const ExerciseRun& run)
+    : QObject(&panel)
+    , m_panel(panel)
+    , m_doc(doc)
+    , m_run(run)
+{}
+
+TypedAnswerFields::~TypedAnswerFields() = default;
+
+void TypedAnswerFields::build(QSize page, const std::function<QRectF(QRectF)>& pageToPanel)
+{
+    clear();
+    for (int entry = 0; entry < m_run.queries.size(); ++entry) {
+        const int object = m_run.queries[entry].target;
+        if (object < 0) {
+            m_fields.append(nullptr);
+            continue;
+        }
+        auto* field = new QLineEdit(&m_panel);
+        field->setObjectName(QStringLiteral("UebElemPan%1").arg(entry));
+        field->setMaxLength(255);
+        field->setFrame(false);
+        SetInk(*field, Qt::blue, kFieldFill);
+        if (m_run.options.AnzZeichenVorgeben) {
+            field->setText(CharacterCountHint(m_doc.Objektliste[object].Text));
+            field->setProperty(kHintProperty, true);
+            SetInk(*field, kHintInk, kFieldFill);
+        }
+        field->installEventFilter(this);
+        m_fields.append(field);
+    }
+    m_ok = new QPushButton(QStringLiteral("OK"), &m_panel);
+    m_ok->setObjectName(QStringLiteral("UebOkBtn"));
+    connect(m_ok, &QPushButton::clicked, this, &TypedAnswerFields::submitted);
+    place(page, pageToPanel);
+    for (QLineEdit* field : std::as_const(m_fields))
+        if (field)
+            field->show();
+    m_ok->show();
+    // The first field takes the keyboard, so the pupil can start typing at once.
+    for (QLineEdit* field : std::as_const(m_fields))
+        if (field) {
+            field->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+}
+
+void TypedAnswerFields::place(QSize page, const std::function<QRectF(QRectF)>& pageToPanel)
+{
+    if (page.isEmpty())
+        return;
+    for (int entry = 0; entry < m_fields.size(); ++entry) {
+        QLineEdit* field = m_fields[entry];
+        if (!field)
+            continue;
+        const TypedFieldPlace p = PlaceTypedField(m_doc, m_run, entry, page);
+        field->setFont(p.font);
+        field->setGeometry(OnPanel(p.rect, page, pageToPanel));
+    }
+    if (m_ok) {
+        m_ok->adjustSize();
+        // One pixel inside the lower right corner of the picture area.
+        const int right = m_run.pictureWidth > 0 ? m_run.pictureWidth : m_panel.width();
+        m_ok->move(right - m_ok->width() - 1, m_panel.height() - m_ok->height() - 1);
+    }
+}
+
+void TypedAnswerFields::clear()
+{
+    qDeleteAll(m_fields);
+    m_fields.clear();
+    delete m_ok;
+    m_ok = nullptr;
+}
+
+QList<TypedAnswer> TypedAnswerFields::answers() const
+{
+    QList<TypedAnswer> out;
+    for (int entry = 0; entry < m_fields.size(); ++entry)
+        if (const QLineEdit* field = m_fields[entry])
+            out.append({entry, field->text(), field->isVisible()});
+    return out;
+}
+
+void TypedAnswerFields::colour(int entry, QRgb colour)
+{
+    if (QLineEdit* f = field(entry))
+        SetInk(*f, f->palette().color(QPalette::Text), QColor::fromRgb(colour));
+}
+
+QLineEdit* TypedAnswerFields::field(int entry) const
+{
+    return entry >= 0 && entry < m_fields.size() ? m_fields[entry] : nullptr;
+}
+
+bool TypedAnswerFields::eventFilter(QObject* watched, QEvent* event)
+{
+    // The count hint goes as soon as the pupil clicks or tabs into the field, or starts
+    // typing in the field that had the keyboard from the start.
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field && field->property(kHintProperty).toBool()) {
+        bool enters = event->type() == QEvent::MouseButtonPress;
+        if (event->type() == QEvent::FocusIn)
+            enters = static_cast<QFocusEvent*>(event)->reason() != Qt::OtherFocusReason;
+        if (event->type() == QEvent::KeyPress)
+            enters = !static_cast<QKeyEvent*>(event)->text().isEmpty();
+        if (enters) {
+            field->setProperty(kHintProperty, false);
+            field->clear();
+            SetInk(*field, Qt::blue, kFieldFill);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace lw
