@@ -10,7 +10,7 @@
 #include "exercise/answerview.h"
 #include "exercise/exercisecontrol.h"
 #include "exercise/exercisehost.h"
-#include "exercise/ui/droptarget.h"
+#include "exercise/droptarget.h"
 #include "mainwindow/pagecomposer.h"
 #include "mainwindow/viewstate.h"
 #include "platform/clock.h"

@@ -3,6 +3,7 @@
 // and the feedback that follows: texts, sounds, pauses and the gliding card.
 #include "exercise/answercheck.h"
 #include "exercise/baskets.h"
+#include "exercise/typedfields.h"
 #include "exercise/answerview.h"
 #include "exercise/querylist.h"
 #include "recordinghost.h"
@@ -10,6 +11,7 @@
 #include "support/tempfiles.h"
 #include "support/wavbuilder.h"
 
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -647,6 +649,84 @@ private slots:
                      u"@ FALSCH bzw. NICHT KOMPLETT RICHTIG - Gewählte Antwort(en): - keine -"_s});
     }
 
+    void pressesTickBoxesAndConfirm()
+    {
+        CheckFixture f(3);
+        f.add(lw::kTypMCFrage, u"Frage 1"_s, 0.1, 0.1, 1);
+        const int yes = f.add(24, u"+-"_s, 0.1, 0.2, 1);
+        const int no = f.add(24, u"--"_s, 0.1, 0.3, 1);
+        const int weiter = f.add(lw::kTypWeiterButton, u"Weiter"_s, 0.8, 0.9, 1);
+        f.add(lw::kTypMCFrage, u"Frage 2"_s, 0.1, 0.1, 2);
+        const int later = f.add(24, u"+-"_s, 0.1, 0.2, 2);
+        QVERIFY(f.startWith(Options(0, 0, 0)));
+        QCOMPARE(f.run.currentQuestion, 1);
+        QVERIFY(f.check.PressObject(yes));
+        QVERIFY(f.check.PressObject(no));
+        QVERIFY(f.check.PressObject(no)); // ticked and unticked again
+        QCOMPARE(f.doc.Objektliste[yes].Text, u"++"_s);
+        QCOMPARE(f.doc.Objektliste[no].Text, u"--"_s);
+        // A box of a question not shown takes no tick.
+        QVERIFY(!f.check.PressObject(later));
+        QCOMPARE(f.doc.Objektliste[later].Text, u"+-"_s);
+        QVERIFY(f.check.PressObject(weiter));
+        QCOMPARE(f.run.rightCount, 1.0);
+        QCOMPARE(f.run.currentQuestion, 2);
+    }
+
+    void pressesSelectThenConnectElements()
+    {
+        CheckFixture f(5);
+        const int hund = f.add(lw::kTypKreuzText, u"Hund"_s, 0.1, 0.1);
+        const int dog = f.add(lw::kTypKreuzText, u"dog"_s, 0.7, 0.1);
+        const int katze = f.add(lw::kTypKreuzText, u"Katze"_s, 0.1, 0.5);
+        f.doc.Objektliste[hund].BildKenn = u"1"_s;
+        f.doc.Objektliste[dog].BildKenn = u"1"_s;
+        f.doc.Objektliste[hund].Partner = dog;
+        f.doc.Objektliste[dog].Partner = hund;
+        f.doc.Objektliste[hund].FrageNummer = -1;
+        f.doc.Objektliste[dog].FrageNummer = 1;
+        f.doc.Objektliste[katze].FrageNummer = -1;
+        QVERIFY(f.startWith(Options(0, 0, 0)));
+        for (const int o : {hund, dog, katze})
+            f.doc.Objektliste[o].Zustand = InPlay;
+        // Two elements of the same side: the second press only moves the selection.
+        QVERIFY(f.check.PressObject(hund));
+        QCOMPARE(f.run.selectedElement, hund);
+        QVERIFY(f.check.PressObject(katze));
+        QCOMPARE(f.run.selectedElement, katze);
+        QVERIFY(f.host.protocol.filter(u"verbunden"_s).isEmpty());
+        QVERIFY(f.check.PressObject(hund));
+        QVERIFY(f.check.PressObject(dog));
+        QCOMPARE(f.lastLine().contains(u"RICHTIG - \"Hund\" wird mit \"dog\" verbunden"_s), true);
+        QCOMPARE(f.run.rightCount, 1.0);
+    }
+
+    void typedFieldWidth_data()
+    {
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("minGap");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<QString>("widest");
+        QTest::newRow("wide: the shortest gap rules a short answer")
+            << u"ab"_s << 6 << true << u" XXXXXX"_s;
+        QTest::newRow("wide: a long answer rules") << u"Donaudampfschiff"_s << 3 << true
+                                                   << u" Donaudampfschiff"_s;
+        QTest::newRow("wide: at least two X") << u"a"_s << 0 << true << u" XX"_s;
+        QTest::newRow("narrow: the answer rules") << u"ab"_s << 6 << false << u" ab"_s;
+        QTest::newRow("narrow: at least one X") << QString() << 6 << false << u" X"_s;
+    }
+    void typedFieldWidth()
+    {
+        QFETCH(QString, expected);
+        QFETCH(int, minGap);
+        QFETCH(bool, wide);
+        QFETCH(QString, widest);
+        const QFont font(u"Liberation Sans"_s, 14);
+        QCOMPARE(lw::TypedFieldWidth(font, expected, minGap, wide),
+                 QFontMetrics(font).horizontalAdvance(widest) - 2);
+        QCOMPARE(lw::CharacterCountHint(u"  Haus-\r\nboot "_s), u"<8>"_s);
+    }
+
     void connection_data()
     {
         QTest::addColumn<bool>("right");
@@ -763,5 +843,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAnswerCheck)
+QTEST_MAIN(TestAnswerCheck)
 #include "tst_answercheck.moc"

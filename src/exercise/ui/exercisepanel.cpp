@@ -1,7 +1,7 @@
 #include "exercisepanel.h"
 
 #include "document/document.h"
-#include "droptarget.h"
+#include "exercise/droptarget.h"
 #include "exercise/exerciserun.h"
 #include "exercise/normalizedtext.h"
 

@@ -1,4 +1,4 @@
-#include "droptarget.h"
+#include "exercise/droptarget.h"
 
 #include "document/document.h"
 #include "exercise/exerciserun.h"
