@@ -38,7 +38,7 @@ TypedFieldPlace PlaceTypedField(const Document& doc, const ExerciseRun& run, int
         return {};
     const ObjDataTyp& obj = doc.Objektliste[object];
     TypedFieldPlace place;
-    place.font = MakeFont(QStringLiteral("Arial"), FontHeight(obj.Fsize, PageScale(page)), 0);
+    place.font = MakeFont(doc.Schriftart, FontHeight(obj.Fsize, PageScale(page)), 0);
     const bool wide = doc.Header.DokTyp == 1 || run.options.AnzZeichenVorgeben;
     const int width = std::max(8, TypedFieldWidth(place.font, obj.Text, doc.Header.MinLuecke, wide));
     const int height = QFontMetrics(place.font).height() + 4;

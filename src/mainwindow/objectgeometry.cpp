@@ -234,6 +234,9 @@ ObjectLayout LayoutObject(Document& doc, int index, const DrawContext& ctx)
     ObjDataTyp& obj = doc.Objektliste[index];
     if (kinds::isNeverDrawn(obj.Typ) || ctx.pageSize.isEmpty())
         return layout;
+    // Outside multiple choice the "OK" of typed answers is a real button over the page.
+    if (obj.Typ == 26 && doc.Header.DokTyp != 3)
+        return layout;
 
     layout.anchor = ToPixels({obj.Sx, obj.Sy}, ctx.pageSize);
     layout.position = ToPixels({obj.Kx, obj.Ky}, ctx.pageSize);

@@ -4,6 +4,7 @@
 #include "exercise/droptarget.h"
 #include "exercise/exerciserun.h"
 #include "exercise/normalizedtext.h"
+#include "exercise/tasklines.h"
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -18,6 +19,10 @@ const QColor kCardFill(255, 243, 144);
 const QColor kCardInk(33, 33, 31);
 const QColor kFrameInk(0, 0, 0);
 const QColor kFocusInk(0, 90, 200);
+const QColor kSeparator(225, 225, 217);
+const QColor kColumnFill(246, 246, 242);
+// Narrower than this, the space right of the picture is no card column.
+constexpr int kCardColumnMinimum = 100;
 
 bool IsPictureCard(const ObjDataTyp& o)
 {
@@ -341,9 +346,33 @@ void ExercisePanel::paintCard(QPainter& p, int card) const
     }
 }
 
+void ExercisePanel::paintTaskLine(QPainter& p) const
+{
+    // The card column starts right of the picture area; a narrow line divides them.
+    const int column = std::min(m_run.pictureWidth, width());
+    if (column < width() - kCardColumnMinimum) {
+        p.fillRect(QRect(column + 3, 0, width() - column - 3, height()), kColumnFill);
+        p.fillRect(QRect(column, 0, 3, height()), kSeparator);
+    }
+    const QString task = TaskLine(m_doc.Header.DokTyp, m_run.options.AbfrageModus);
+    if (task.isEmpty())
+        return;
+    int top = height();
+    for (const ExerciseCard& card : std::as_const(m_run.cards))
+        if (card.visible && card.rect.left() >= column)
+            top = std::min(top, card.rect.top());
+    const int left = column < width() - kCardColumnMinimum ? column + 8 : width() - 190;
+    const QRect area(left, 4, width() - left - 4, std::max(0, top - 8));
+    p.setFont(QFont(QStringLiteral("Arial"), 10));
+    p.setPen(kCardInk);
+    p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, task);
+}
+
 void ExercisePanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    if (m_run.exerciseView)
+        paintTaskLine(p);
     if (m_framed >= 0 && m_framed < m_doc.Objektliste.size()) {
         const RandTyp& b = m_doc.Objektliste[m_framed].Rahmen;
         const QRectF box = m_toPanel(QRectF(QPointF(b.Links, b.Oben), QPointF(b.Rechts, b.Unten)));

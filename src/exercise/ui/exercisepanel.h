@@ -85,6 +85,7 @@ private:
     // Sets the run's current target or basket for a card (or a click) at this point.
     void aimAt(QPointF pageFractions, const QRectF& cardOnPage);
     void paintCard(QPainter& p, int card) const;
+    void paintTaskLine(QPainter& p) const;
 
     const Document& m_doc;
     ExerciseRun& m_run;

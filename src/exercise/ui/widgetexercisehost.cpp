@@ -7,6 +7,7 @@
 #include "exercisepanel.h"
 #include "mainwindow/hittest.h"
 #include "mainwindow/queryfields.h"
+#include "tnameeingabeform.h"
 #include "typedanswerfields.h"
 #include "mainwindow/objectgeometry.h"
 #include "mainwindow/ui/learningview.h"
@@ -14,7 +15,6 @@
 
 #include <QHBoxLayout>
 #include <QEvent>
-#include <QInputDialog>
 #include <QLabel>
 #include <QTimer>
 
@@ -288,12 +288,8 @@ bool WidgetExerciseHost::askNameBeforeExercise() const
 
 QString WidgetExerciseHost::askPupilName()
 {
-    QInputDialog dialog(&m_form);
-    dialog.setWindowTitle(QStringLiteral("Teilnehmername eingeben"));
-    dialog.setLabelText(QStringLiteral("Bitte Name für Protokoll und Bestenliste eingeben.\n\n"
-                                       "&Name:"));
-    dialog.setTextValue(m_run.pupilName);
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue().left(30) : QString();
+    TNameEingabeForm dialog(m_run.pupilName, &m_form);
+    return dialog.exec() == QDialog::Accepted ? dialog.name() : QString();
 }
 
 QSize WidgetExerciseHost::cardAreaSize() const
@@ -324,6 +320,7 @@ void WidgetExerciseHost::leaveExerciseView()
     m_panel->frameTarget(-1);
     m_fields->clear();
     m_panel->hide();
+    m_form.learningView()->setPictureWidth(0);
     m_form.state().exerciseUnfinished = false;
     m_form.EnterLearningView();
 }
@@ -338,6 +335,9 @@ void WidgetExerciseHost::setClockRunning(bool on)
 
 void WidgetExerciseHost::redraw()
 {
+    // The page keeps clear of the card column.
+    const bool column = m_run.exerciseView && m_run.pictureWidth < m_run.panel.width();
+    m_form.learningView()->setPictureWidth(column ? m_run.panel.left() + m_run.pictureWidth : 0);
     m_form.Redraw();
     if (!m_run.exerciseView)
         return;

@@ -4,6 +4,7 @@
 #include "mainwindow/objectgeometry.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <QPainter>
 
 namespace lw {
@@ -27,11 +28,22 @@ void LearningView::setOverlay(QWidget* overlay)
     m_overlay->setGeometry(rect());
 }
 
+void LearningView::setPictureWidth(int width)
+{
+    m_pictureWidth = std::max(0, width);
+}
+
+QSize LearningView::pictureArea() const
+{
+    const int w = m_pictureWidth > 0 ? std::min(m_pictureWidth, width()) : width();
+    return {w, height()};
+}
+
 void LearningView::Redraw()
 {
-    if (width() <= 0 || height() <= 0)
+    if (pictureArea().width() <= 0 || height() <= 0)
         return;
-    m_composer.Redraw(m_document, m_state, size());
+    m_composer.Redraw(m_document, m_state, pictureArea());
     updateCursor();
     update();
 }
@@ -46,7 +58,7 @@ QPoint LearningView::imageOrigin() const
 {
     // A page narrower or lower than the view sits in its middle.
     const QSize image = m_composer.viewImage().size();
-    return {std::max(0, (width() - image.width()) / 2),
+    return {std::max(0, (pictureArea().width() - image.width()) / 2),
             std::max(0, (height() - image.height()) / 2)};
 }
 

@@ -22,6 +22,9 @@ public:
     void Redraw();
     void PartialRedraw();
     void setOverlay(QWidget* overlay);
+    // The page is drawn into the left `width` pixels only (the exercise keeps its card
+    // column free); 0 gives it the whole view again.
+    void setPictureWidth(int width);
     // Where the view image lies in the widget.
     QRect imageRect() const { return {imageOrigin(), m_composer.viewImage().size()}; }
 
@@ -43,6 +46,7 @@ protected:
 
 private:
     QPoint imageOrigin() const;
+    QSize pictureArea() const;
     void updateCursor();
     bool arrowsActive() const;
     QPoint toPagePixel(QPoint viewPixel) const;
@@ -52,6 +56,7 @@ private:
     ViewState& m_state;
     PageComposer& m_composer;
     QWidget* m_overlay = nullptr;
+    int m_pictureWidth = 0;
     bool m_panning = false;
     QPoint m_lastMouse;
     DragArrow m_arrow;

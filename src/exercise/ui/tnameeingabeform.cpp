@@ -1,0 +1,45 @@
+#include "tnameeingabeform.h"
+
+#include "common/ui/dialoglook.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lw {
+
+TNameEingabeForm::TNameEingabeForm(const QString& name, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("NameEingabeForm"));
+    setWindowTitle(QStringLiteral("Teilnehmername eingeben"));
+    auto* column = new QVBoxLayout(this);
+    auto* label = new QLabel(QStringLiteral("&Name:"), this);
+    m_name = new QLineEdit(name, this);
+    m_name->setObjectName(QStringLiteral("NameEdit"));
+    m_name->setMaxLength(30);
+    m_name->setToolTip(QStringLiteral("Bitte Name für Protokoll und Bestenliste eingeben."));
+    m_name->setMinimumWidth(260);
+    label->setBuddy(m_name);
+    auto* hint = new QLabel(QStringLiteral("Bitte Name für Protokoll und Bestenliste eingeben."),
+                            this);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    column->addWidget(hint);
+    column->addWidget(label);
+    column->addWidget(m_name);
+    column->addWidget(buttons);
+    ApplyDialogLook(this);
+}
+
+QString TNameEingabeForm::name() const
+{
+    return m_name->text();
+}
+
+} // namespace lw
