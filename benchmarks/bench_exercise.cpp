@@ -8,9 +8,9 @@
 #include "document/document.h"
 #include "exercise/answercheck.h"
 #include "exercise/answerview.h"
+#include "exercise/droptarget.h"
 #include "exercise/exercisecontrol.h"
 #include "exercise/exercisehost.h"
-#include "exercise/droptarget.h"
 #include "mainwindow/pagecomposer.h"
 #include "mainwindow/viewstate.h"
 #include "platform/clock.h"
@@ -83,8 +83,8 @@ lw::Document fieldPage()
         const auto n = quint32(i);
         const double x = 0.05 + 0.7 * ((mix(n * 11 + 3) % 1000) / 1000.0);
         const double y = 0.05 + 0.9 * ((mix(n * 13 + 5) % 1000) / 1000.0);
-        doc.AddObject(lw::kTypAbfrageBeschriftung, 1, QStringLiteral("Feld %1").arg(i + 1), 0,
-                      x, y, x, y, -1);
+        doc.AddObject(lw::kTypAbfrageBeschriftung, 1, QStringLiteral("Feld %1").arg(i + 1), 0, x, y,
+                      x, y, -1);
     }
     return doc;
 }

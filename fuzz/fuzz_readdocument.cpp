@@ -1,12 +1,15 @@
-// Feeds arbitrary bytes to the document readers. Beyond "no crash, no hang, no runaway
-// allocation" it checks what the readers promise each other: whatever ReadDocument
-// accepts, ReadHeader reads alike, WriteDocumentTo can write, and ReadDocument reads
-// back to the very same bytes on the next save.
+// Feeds arbitrary bytes to the document readers and to the high-score list reader.
+// Beyond "no crash, no hang, no runaway allocation" it checks what the readers promise
+// each other: whatever ReadDocument accepts, ReadHeader reads alike, WriteDocumentTo can
+// write, and ReadDocument reads back to the very same bytes on the next save; whatever
+// ReadHighScores accepts can be ranked and shown, and its entries written again read
+// back unchanged.
 
 #include "document/document.h"
 #include "document/documenthost.h"
 #include "document/documentreader.h"
 #include "document/documentwriter.h"
+#include "exercise/highscores.h"
 #include "platform/messages.h"
 
 #include <cstddef>
@@ -94,6 +97,50 @@ void checkHeaderAgrees(const lw::Document& doc, bool headerOk, const lw::HeaderD
         fail("ReadHeader and ReadDocument disagree on the leading header");
 }
 
+QByteArray writeHighScores(const QList<lw::BestListDataTyp>& list)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        fail("cannot open a buffer");
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (!lw::WriteHighScoreEntry(buffer, list.at(i), i == 0))
+            fail("WriteHighScoreEntry refused an entry that ReadHighScores read");
+    return bytes;
+}
+
+std::optional<QList<lw::BestListDataTyp>> readHighScores(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        fail("cannot open a buffer");
+    return lw::ReadHighScores(buffer);
+}
+
+// Lists come from other computers on the network, so any bytes may arrive.
+void checkHighScores(const QByteArray& input)
+{
+    const auto list = readHighScores(input);
+    if (!list)
+        return;
+    // Ranking and showing must cope with every number a file can hold (NaN included).
+    QList<lw::BestListDataTyp> ranked = *list;
+    lw::SortHighScores(ranked);
+    for (qsizetype i = 0; i < ranked.size(); ++i)
+        lw::HighScoreRowTexts(static_cast<int>(i + 1), ranked.at(i));
+    if (list->isEmpty())
+        return;
+    // Written with the full column list, the entries must read back bit for bit; the
+    // second write compares them, doubles included, without trusting ==.
+    const QByteArray written = writeHighScores(*list);
+    const auto again = readHighScores(written);
+    if (!again || again->size() != list->size())
+        fail("ReadHighScores refused what WriteHighScoreEntry wrote");
+    if (writeHighScores(*again) != written)
+        fail("high-score entries changed on a write and read");
+}
+
 } // namespace
 
 // Fontconfig keeps part of its configuration unreachable once Qt has loaded it; that is
@@ -121,6 +168,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    checkHighScores(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     storeInput(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 
     lw::Document doc;

@@ -1,7 +1,7 @@
 // Writes the seed corpus for fuzz_readdocument: one small document of every type in
-// the current format, with every kind of object and picture the format carries, and
-// one file in an old format with the short key list. Deterministic, so running it
-// again changes nothing.
+// the current format, with every kind of object and picture the format carries, one
+// file in an old format with the short key list, and high-score lists with the full and
+// a short column list. Deterministic, so running it again changes nothing.
 //
 //   fuzz_make_seeds DIR
 
@@ -9,6 +9,7 @@
 #include "document/document.h"
 #include "document/documentformat.h"
 #include "document/documentwriter.h"
+#include "exercise/highscores.h"
 #include "platform/messages.h"
 
 #include <cstdio>
@@ -341,6 +342,47 @@ QByteArray oldFormat()
     return bytes;
 }
 
+lw::BestListDataTyp highScore(const QString& name, double performance, qint32 durationMs)
+{
+    return {name, QStringLiteral("RAUM-2"), 45356.625, durationMs, performance};
+}
+
+QByteArray highScores()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    lw::WriteHighScoreEntry(buffer, highScore(QStringLiteral("Jürgen"), 0.85, 130000), true);
+    lw::WriteHighScoreEntry(buffer, highScore(QStringLiteral("(kein Name)"), 0.85, 115000), false);
+    return bytes;
+}
+
+// Written by a program that kept fewer columns: no computer names, no start times.
+QByteArray shortHighScores()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    lw::ByteWriter w(buffer);
+    w.writeBytes(lw::kHighScoreMagic);
+    w.writeBytes("|HSC-Name|HSC-Dauer|HSC-Leistung|");
+    w.writeString(QStringLiteral("Anna"));
+    w.writeInt32(61000);
+    w.writeDouble(0.5);
+    return bytes;
+}
+
+QByteArray emptyHighScores()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    lw::ByteWriter w(buffer);
+    w.writeBytes(lw::kHighScoreMagic);
+    w.writeBytes(lw::kHighScoreColumns);
+    return bytes;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -372,6 +414,9 @@ int main(int argc, char** argv)
     const std::pair<const char*, QByteArray> handMade[] = {
         {"old-qrf210.lwd", oldFormat()},
         {"picture-variants.lwd", pictureVariants()},
+        {"highscores.hsc", highScores()},
+        {"highscores-short-columns.hsc", shortHighScores()},
+        {"highscores-empty.hsc", emptyHighScores()},
     };
     for (const auto& [name, bytes] : handMade) {
         QFile file(dir.filePath(QString::fromLatin1(name)));

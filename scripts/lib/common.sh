@@ -14,7 +14,7 @@ BUILD_PACKAGES=(
 # Extra packages for the tests: clang with libFuzzer for the reader fuzz run; a session
 # bus and a keyring for the secret tests; LibreOffice without a window to read back the
 # RTF files we write.
-TEST_PACKAGES=(clang libclang-rt-14-dev dbus-daemon gnome-keyring libreoffice-writer-nogui)
+TEST_PACKAGES=(clang libclang-rt-14-dev dbus-daemon gnome-keyring libreoffice-writer-nogui poppler-utils)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -121,7 +121,11 @@ QByteArray RtfDocument::toRtf() const
     QList<QRgb> colours;
     QByteArray body;
     for (const RtfParagraph& paragraph : m_paragraphs) {
-        body.append("\\pard\\plain\\f0\\fs" + QByteArray::number(m_pointSize * 2) + ' ');
+        body.append("\\pard\\plain");
+        for (int tab : paragraph.tabStops)
+            body.append("\\tx" + QByteArray::number(tab));
+        const int pointSize = paragraph.pointSize > 0 ? paragraph.pointSize : m_pointSize;
+        body.append("\\f0\\fs" + QByteArray::number(pointSize * 2) + ' ');
         for (const RtfRun& run : paragraph.runs) {
             const QByteArray controls =
                 runControls(run.format, colourIndex(colours, run.format.colour));

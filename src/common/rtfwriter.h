@@ -24,6 +24,10 @@ struct RtfRun {
 
 struct RtfParagraph {
     QList<RtfRun> runs;
+    QList<int> tabStops = {}; // left tab stops in twips from the left margin
+    // The paragraph's own size, its end mark included, so that an empty paragraph can
+    // make a small gap; 0 means the document's size.
+    int pointSize = 0;
 };
 
 // A rich-text document of paragraphs made of formatted runs, written as RTF that word

@@ -155,8 +155,8 @@ void AnswerCheck::EvaluateBasket(int card, QPoint startPosition)
     const bool right = place >= 0;
     // A wrong card is charged to its own place, the one it would have solved.
     m_run.currentTarget = right ? place : object;
-    m_host.appendProtocol(
-        DropProtocolLine(4, m_run.options.AbfrageModus, right, text, QString()), true);
+    m_host.appendProtocol(DropProtocolLine(4, m_run.options.AbfrageModus, right, text, QString()),
+                          true);
     if (right)
         AfterRight(card);
     else

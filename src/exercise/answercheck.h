@@ -40,6 +40,9 @@ public:
                 AnswerView& view, Messages& messages, Sound& sound, Clock& clock,
                 FeedbackOutput output);
 
+    // The texts and sounds of the feedback, taken anew at each start.
+    void setOutput(FeedbackOutput output) { m_output = std::move(output); }
+
     // A card (index into ExerciseRun::cards) released over the run's current target;
     // startPosition is where its drag began, where a wrong card glides back to. Single
     // questions: the card was clicked after SelectAnswerCard.

@@ -54,8 +54,7 @@ void ExerciseControl::RelayoutCards()
             return a->rect.top() < b->rect.top() ||
                    (a->rect.top() == b->rect.top() && a->rect.left() < b->rect.left());
         });
-        const QList<QRect> places =
-            QuestionSlots(m_host.pictureSize(), m_doc.Header.EinrueckRand);
+        const QList<QRect> places = QuestionSlots(m_host.pictureSize(), m_doc.Header.EinrueckRand);
         for (qsizetype i = 0; i < shown.size() && i < places.size(); ++i)
             shown[i]->rect = places[i];
         return;

@@ -5,8 +5,8 @@
 #include "exercise/normalizedtext.h"
 #include "mainwindow/objectgeometry.h"
 
-#include <QFontMetrics>
 #include <algorithm>
+#include <QFontMetrics>
 
 using namespace Qt::StringLiterals;
 
@@ -28,8 +28,7 @@ int TypedFieldWidth(const QFont& font, const QString& expected, int minGap, bool
     return std::max(fm.horizontalAdvance(u" X"_s), fm.horizontalAdvance(text)) - 2;
 }
 
-TypedFieldPlace PlaceTypedField(const Document& doc, const ExerciseRun& run, int entry,
-                                QSize page)
+TypedFieldPlace PlaceTypedField(const Document& doc, const ExerciseRun& run, int entry, QSize page)
 {
     if (entry < 0 || entry >= run.queries.size() || page.isEmpty())
         return {};
@@ -40,7 +39,8 @@ TypedFieldPlace PlaceTypedField(const Document& doc, const ExerciseRun& run, int
     TypedFieldPlace place;
     place.font = MakeFont(doc.Schriftart, FontHeight(obj.Fsize, PageScale(page)), 0);
     const bool wide = doc.Header.DokTyp == 1 || run.options.AnzZeichenVorgeben;
-    const int width = std::max(8, TypedFieldWidth(place.font, obj.Text, doc.Header.MinLuecke, wide));
+    const int width =
+        std::max(8, TypedFieldWidth(place.font, obj.Text, doc.Header.MinLuecke, wide));
     const int height = QFontMetrics(place.font).height() + 4;
     const RandTyp& box = obj.Rahmen;
     if (obj.Typ == kTypLueckenfeld && box.Links >= 0.0 && box.Rechts >= box.Links) {

@@ -25,7 +25,6 @@ struct TypedFieldPlace {
     QRect rect;
     QFont font;
 };
-TypedFieldPlace PlaceTypedField(const Document& doc, const ExerciseRun& run, int entry,
-                                QSize page);
+TypedFieldPlace PlaceTypedField(const Document& doc, const ExerciseRun& run, int entry, QSize page);
 
 } // namespace lw

@@ -16,6 +16,7 @@ private slots:
     void escape();
     void documentBytes();
     void coloursAreSharedAndNumberedInOrder();
+    void paragraphTabStopsAndOwnSize();
     void writesFile();
     void wordProcessorReadsTheText();
 };
@@ -87,6 +88,25 @@ void TestRtfWriter::coloursAreSharedAndNumberedInOrder()
     RtfDocument plain;
     plain.addParagraph(u"x"_s);
     QVERIFY(!plain.toRtf().contains("colortbl"));
+}
+
+// An empty paragraph with its own size is a gap of that height: its end mark carries it.
+void TestRtfWriter::paragraphTabStopsAndOwnSize()
+{
+    RtfDocument document(u"Arial"_s, 9);
+    RtfParagraph tabbed;
+    tabbed.runs = {RtfRun{u"A:\tB"_s, {}}};
+    tabbed.tabStops = {3200, 4000};
+    document.addParagraph(tabbed);
+    RtfParagraph gap;
+    gap.pointSize = 4;
+    document.addParagraph(gap);
+    const QByteArray expected = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
+                                "{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\n"
+                                "\\pard\\plain\\tx3200\\tx4000\\f0\\fs18 A:\\tab B\\par\n"
+                                "\\pard\\plain\\f0\\fs8 \\par\n"
+                                "}\n";
+    QCOMPARE(document.toRtf(), expected);
 }
 
 void TestRtfWriter::writesFile()

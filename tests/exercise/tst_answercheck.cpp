@@ -2,10 +2,10 @@
 // query modes and their protocol lines, questions, ticks, connections, typed answers,
 // and the feedback that follows: texts, sounds, pauses and the gliding card.
 #include "exercise/answercheck.h"
-#include "exercise/baskets.h"
-#include "exercise/typedfields.h"
 #include "exercise/answerview.h"
+#include "exercise/baskets.h"
 #include "exercise/querylist.h"
+#include "exercise/typedfields.h"
 #include "recordinghost.h"
 #include "support/recordingsound.h"
 #include "support/tempfiles.h"
@@ -709,8 +709,8 @@ private slots:
         QTest::addColumn<QString>("widest");
         QTest::newRow("wide: the shortest gap rules a short answer")
             << u"ab"_s << 6 << true << u" XXXXXX"_s;
-        QTest::newRow("wide: a long answer rules") << u"Donaudampfschiff"_s << 3 << true
-                                                   << u" Donaudampfschiff"_s;
+        QTest::newRow("wide: a long answer rules")
+            << u"Donaudampfschiff"_s << 3 << true << u" Donaudampfschiff"_s;
         QTest::newRow("wide: at least two X") << u"a"_s << 0 << true << u" XX"_s;
         QTest::newRow("narrow: the answer rules") << u"ab"_s << 6 << false << u" ab"_s;
         QTest::newRow("narrow: at least one X") << QString() << 6 << false << u" X"_s;

@@ -1,16 +1,22 @@
 // The exercise on screen: started from the main window, cards dragged or put with the
 // keyboard, the clock label, and leaving the run.
+#include "common/ui/tinfoboxform.h"
+#include "exercise/highscores.h"
 #include "exercise/ui/exercisepanel.h"
+#include "exercise/ui/tuebfertigform.h"
+#include "exercise/ui/tuebprotokollform.h"
 #include "exercise/ui/widgetexercisehost.h"
 #include "mainwindow/ui/learningview.h"
-#include "common/ui/tinfoboxform.h"
 #include "mainwindow/ui/tform1.h"
 #include "platform/secretstore.h"
 #include "platform/settingsstore.h"
+#include "support/fakeclock.h"
 #include "support/recordingmessages.h"
 
 #include <memory>
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +58,8 @@ struct Window {
               std::tuple{u"Eiche"_s, 0.3, 0.85}})
             doc.AddObject(lw::kTypAbfrageBeschriftung, 1, text, 12, kx, ky, kx, ky, -1);
         form->state().settings().UebNameEingabe = false;
+        // The result window is modal; the tests that want it open it themselves.
+        form->state().settings().UebErgebAnzeigen = false;
         form->exercise()->optionMemory().DialogVorJederUebung = false;
         form->show();
         form->UpdateModeDisplay();
@@ -405,8 +413,10 @@ private slots:
     {
         Window w;
         lw::Document& doc = w.form->state().document();
-        const int hidden = doc.AddObject(lw::kTypInfopunkt, 1, u"Geheim"_s, 12, 0.6, 0.2, 0.6, 0.2, -1);
-        const int usable = doc.AddObject(lw::kTypInfopunkt, 1, u"Hilfe"_s, 12, 0.6, 0.6, 0.6, 0.6, -1);
+        const int hidden =
+            doc.AddObject(lw::kTypInfopunkt, 1, u"Geheim"_s, 12, 0.6, 0.2, 0.6, 0.2, -1);
+        const int usable =
+            doc.AddObject(lw::kTypInfopunkt, 1, u"Hilfe"_s, 12, 0.6, 0.6, 0.6, 0.6, -1);
         doc.Objektliste[usable].PunktInUebung = 1;
         QVERIFY(w.start());
         QTest::mouseClick(w.panel(), Qt::LeftButton, {}, w.centreOnPanel(hidden));
@@ -445,6 +455,77 @@ private slots:
         QVERIFY(!w.panel()->isVisible());
         QVERIFY(!w.form->exercise()->clockTimer()->isActive());
         QVERIFY(w.run().cards.isEmpty());
+    }
+
+    void finishedRunEndsWithResultProtocolAndHighScore()
+    {
+        Window w;
+        lw::ProgramSettings& settings = w.form->state().settings();
+        settings.UebErgebAnzeigen = true;
+        settings.AutoProtSpeichern = true;
+        settings.ErgebBestListEintragen = true;
+        settings.ProtOrdner = w.dir.filePath(u"protokolle/"_s);
+        settings.BestListOrdner = w.dir.filePath(u"bestenlisten/"_s);
+        QVERIFY(QDir().mkpath(settings.ProtOrdner));
+        w.form->state().document().Header.Dateiname = w.dir.filePath(u"baeume.lwd"_s);
+        w.form->state().document().Header.Titel = u"Bäume"_s;
+        QVERIFY(w.start());
+
+        // Each card is put on its own position; the last one ends the run.
+        QString title, note, right;
+        bool entryOffered = true;
+        // The result window is modal: a timer reads and closes it once it is up.
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, [&] {
+            auto* result = qobject_cast<lw::TUebFertigForm*>(QApplication::activeModalWidget());
+            if (!result)
+                return;
+            watcher.stop();
+            title = result->windowTitle();
+            note = result->noteLabel()->text();
+            entryOffered = result->entryButton()->isVisible();
+            right = result->findChild<QLabel*>(u"RichtigLab"_s)->text();
+            result->learningViewButton()->click();
+        });
+        watcher.start(50);
+        for (int round = 0; round < 3; ++round) {
+            int card = -1;
+            for (int c = 0; c < w.run().cards.size(); ++c)
+                if (w.run().cards[c].visible)
+                    card = c;
+            QVERIFY(card >= 0);
+            const int target = w.run().cards[card].object;
+            QTest::mouseClick(w.panel(), Qt::LeftButton, {}, w.run().cards[card].rect.center());
+            QTest::mouseClick(w.panel(), Qt::LeftButton, {}, w.centreOnPanel(target));
+        }
+        QCOMPARE(title, u"Übung beendet"_s);
+        QCOMPARE(right, u"3  von  3"_s);
+        QCOMPARE(note, u"Das Ergebnis wurde in die Bestenliste eingetragen."_s);
+        QVERIFY(!entryOffered);
+        // "Zur Lernansicht" closes the run.
+        QCOMPARE(w.form->state().viewMode(), lw::ViewMode::Lernansicht);
+        QVERIFY(!w.panel()->isVisible());
+
+        // The protocol was kept, shown on request, and saved on its own.
+        QVERIFY(w.form->exercise()->protocolWindow());
+        const QString protocol = w.form->exercise()->protocolWindow()->markup();
+        QVERIFY(protocol.startsWith(u"<tit>Übungsprotokoll\r\n"_s));
+        QVERIFY(protocol.contains(u"Titel:\tBäume\r\n"_s));
+        QVERIFY(protocol.contains(u"Richtig zugeordnet:\t3\r\n"_s));
+        QVERIFY(protocol.contains(u"Bewertung:\tsehr gut\r\n"_s));
+        QVERIFY(protocol.contains(u"<tit>Detaillierter Ablauf\r\n"_s));
+        QCOMPARE(protocol.count(u"RICHTIG - "_s), 3);
+        const QStringList saved = QDir(settings.ProtOrdner).entryList({u"*.rtf"_s}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+
+        // One entry in the document's high-score list, with the run's performance.
+        lwtest::FakeClock clock(0);
+        const auto list =
+            lw::LoadHighScores(settings.BestListOrdner + u"baeume.hsc"_s, false, w.messages, clock);
+        QVERIFY(list);
+        QCOMPARE(list->size(), 1);
+        QCOMPARE(list->first().performance, 1.0);
+        QCOMPARE(list->first().name, u"(kein Name)"_s);
     }
 
     void abortAsksAndReturnsToTheLearningView_data()

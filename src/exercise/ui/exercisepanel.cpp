@@ -6,8 +6,8 @@
 #include "exercise/normalizedtext.h"
 #include "exercise/tasklines.h"
 
-#include <QKeyEvent>
 #include <algorithm>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 

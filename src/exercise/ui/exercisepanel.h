@@ -31,8 +31,7 @@ public:
 
     // Cluster exercises: the basket under a point of the page (fractions), -1 for none,
     // and a basket's area on the panel. Without them cards only go to objects.
-    void setBaskets(std::function<int(QPointF)> basketAt,
-                    std::function<QRectF(int)> basketOnPanel);
+    void setBaskets(std::function<int(QPointF)> basketAt, std::function<QRectF(int)> basketOnPanel);
 
     // Points of the page that answer a click during the exercise get the hand cursor.
     void setPointProbe(std::function<bool(QPointF)> clickable);

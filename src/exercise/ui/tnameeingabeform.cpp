@@ -23,8 +23,8 @@ TNameEingabeForm::TNameEingabeForm(const QString& name, QWidget* parent)
     m_name->setToolTip(QStringLiteral("Bitte Name für Protokoll und Bestenliste eingeben."));
     m_name->setMinimumWidth(260);
     label->setBuddy(m_name);
-    auto* hint = new QLabel(QStringLiteral("Bitte Name für Protokoll und Bestenliste eingeben."),
-                            this);
+    auto* hint =
+        new QLabel(QStringLiteral("Bitte Name für Protokoll und Bestenliste eingeben."), this);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);

@@ -25,13 +25,11 @@ void SetInk(QLineEdit& field, const QColor& ink, const QColor& fill)
     field.setPalette(palette);
 }
 
-QRect OnPanel(const QRect& pagePixels, QSize page,
-              const std::function<QRectF(QRectF)>& pageToPanel)
+QRect OnPanel(const QRect& pagePixels, QSize page, const std::function<QRectF(QRectF)>& pageToPanel)
 {
-    const QRectF fractions(double(pagePixels.left()) / page.width(),
-                           double(pagePixels.top()) / page.height(),
-                           double(pagePixels.width()) / page.width(),
-                           double(pagePixels.height()) / page.height());
+    const QRectF fractions(
+        double(pagePixels.left()) / page.width(), double(pagePixels.top()) / page.height(),
+        double(pagePixels.width()) / page.width(), double(pagePixels.height()) / page.height());
     return pageToPanel(fractions).toRect();
 }
 

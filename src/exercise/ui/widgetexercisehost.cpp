@@ -3,18 +3,30 @@
 #include "askexerciseoptions.h"
 #include "exercise/baskets.h"
 #include "exercise/feedbacksettings.h"
+#include "exercise/highscores.h"
+#include "exercise/keyfigures.h"
+#include "exercise/protocolrender.h"
 #include "exercise/querylist.h"
+#include "exercise/runresult.h"
 #include "exercisepanel.h"
+#include "exercisestatuspanel.h"
 #include "mainwindow/hittest.h"
-#include "mainwindow/queryfields.h"
-#include "tnameeingabeform.h"
-#include "typedanswerfields.h"
 #include "mainwindow/objectgeometry.h"
+#include "mainwindow/queryfields.h"
 #include "mainwindow/ui/learningview.h"
 #include "mainwindow/ui/tform1.h"
+#include "platform/machinenames.h"
+#include "tbestlistform.h"
+#include "tbestlistverzform.h"
+#include "tnameeingabeform.h"
+#include "tuebfertigform.h"
+#include "tuebprotokollform.h"
+#include "typedanswerfields.h"
 
-#include <QHBoxLayout>
+#include <QApplication>
+#include <QDateTime>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
 
@@ -67,15 +79,10 @@ WidgetExerciseHost::WidgetExerciseHost(TForm1& form)
 
     auto* status = form.findChild<QWidget*>(QStringLiteral("UebStatusPan"));
     auto* row = new QHBoxLayout(status);
-    row->setContentsMargins(8, 2, 8, 2);
-    m_clockLabel = new QLabel(QStringLiteral("00:00"), status);
-    m_clockLabel->setObjectName(QStringLiteral("UebZeitLab"));
-    QFont font = m_clockLabel->font();
-    font.setBold(true);
-    font.setPointSize(font.pointSize() + 4);
-    m_clockLabel->setFont(font);
-    row->addStretch(1);
-    row->addWidget(m_clockLabel);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_status = new ExerciseStatusPanel(status);
+    row->addWidget(m_status);
+    m_clockLabel = m_status->clockLabel();
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("ZeitTimer"));
@@ -95,9 +102,14 @@ bool WidgetExerciseHost::Start(bool showDialog, int repeatMode)
     const ProgramSettings& settings = m_form.state().settings();
     FeedbackOutput output{FeedbackSettingsOf(settings), settings.Sound,
                           m_form.state().folders().Sound};
-    m_check =
-        std::make_unique<AnswerCheck>(m_form.state().document(), m_run, *this, m_control, *this,
-                                      m_form.messages(), m_sound, m_clock, std::move(output));
+    // A repetition starts from inside the last run's end, which the checker is still
+    // part of: it is made once and only takes the feedback settings of each start.
+    if (!m_check)
+        m_check =
+            std::make_unique<AnswerCheck>(m_form.state().document(), m_run, *this, m_control, *this,
+                                          m_form.messages(), m_sound, m_clock, std::move(output));
+    else
+        m_check->setOutput(std::move(output));
     return m_control.StartExercise(showDialog, repeatMode, RunKind::Individual);
 }
 
@@ -186,8 +198,7 @@ void WidgetExerciseHost::placeTypedFields()
 bool WidgetExerciseHost::eventFilter(QObject* watched, QEvent* event)
 {
     // A window that changes size takes the cards and fields along.
-    if (event->type() == QEvent::Resize && m_run.exerciseView &&
-        watched == m_form.learningView()) {
+    if (event->type() == QEvent::Resize && m_run.exerciseView && watched == m_form.learningView()) {
         m_control.RelayoutCards();
         QTimer::singleShot(0, this, [this] {
             if (m_run.exerciseView)
@@ -367,11 +378,143 @@ void WidgetExerciseHost::highlightTarget(int object)
     m_panel->frameTarget(object);
 }
 
+void WidgetExerciseHost::updateKeyFigures()
+{
+    m_status->show(StatusPanelTexts(m_run, m_form.state().document().Header.DokTyp));
+}
+
+void WidgetExerciseHost::appendProtocol(const QString& text, bool timeStamp)
+{
+    // The time stamp tells when the line was written, not when the clock last ticked.
+    if (m_run.exerciseView && m_run.endState == EndState::Running)
+        m_run.elapsedMs = std::max<qint64>(0, m_clock.tickCount() - m_run.startTick);
+    AppendProtocol(m_run, ProtocolBuffer::Detail, text, timeStamp);
+}
+
+ProtocolHeaderInput WidgetExerciseHost::protocolHeaderInput() const
+{
+    const Document& doc = m_form.state().document();
+    ProtocolHeaderInput input;
+    input.computerName = ComputerName();
+    input.userName = LoginName();
+    input.documentTitle = doc.Header.Titel;
+    input.documentFile = doc.Header.Dateiname;
+    input.dokTyp = doc.Header.DokTyp;
+    input.dokUnterTyp = doc.Header.DokUnterTyp;
+    return input;
+}
+
+QString WidgetExerciseHost::highScorePath() const
+{
+    const QString& file = m_form.state().document().Header.Dateiname;
+    return file.isEmpty() ? QString()
+                          : HighScorePath(m_form.state().settings().BestListOrdner, file);
+}
+
+bool WidgetExerciseHost::enterHighScore()
+{
+    const QString path = highScorePath();
+    if (path.isEmpty())
+        return false;
+    const double performance =
+        ComputeKeyFigures(m_run, m_form.state().document().Header.DokTyp).performance;
+    return EnterHighScore(m_run, path, ComputerName(), performance, m_form.messages(), m_clock);
+}
+
+TUebProtokollForm& WidgetExerciseHost::ensureProtocolWindow()
+{
+    if (!m_protocol)
+        m_protocol =
+            new TUebProtokollForm(m_form.messages(), m_mail, QString(), QString(), false, &m_form);
+    const ProgramSettings& settings = m_form.state().settings();
+    m_protocol->setProtocolFolder(settings.ProtOrdner);
+    m_protocol->setDocumentFile(m_form.state().document().Header.Dateiname);
+    return *m_protocol;
+}
+
 void WidgetExerciseHost::finishExercise()
 {
-    // The result window and the protocol build on this; until then the run just stops.
     m_timer->stop();
     m_form.state().exerciseUnfinished = false;
+    const Document& doc = m_form.state().document();
+    if (m_run.options.RiFaRueckmeldung == 1 && m_check)
+        m_check->RevealEndFeedback();
+    CloseRun(m_run, {doc.Header.DokTyp, protocolHeaderInput(), 0, QString()});
+    if (m_run.kind == RunKind::NetworkParticipant)
+        reportNetworkEnd();
+    updateKeyFigures();
+
+    const ProgramSettings& settings = m_form.state().settings();
+    const QString protocol = CompleteProtocol(m_run);
+    ensureProtocolWindow().SetMarkup(protocol);
+    if (settings.AutoProtSpeichern)
+        SaveProtocolAutomatically(protocol, settings.ProtOrdner, ComputerName(),
+                                  QDateTime::currentDateTime(), m_form.messages());
+
+    m_resultNote.clear();
+    if (settings.ErgebBestListEintragen && enterHighScore())
+        m_resultNote = QStringLiteral("Das Ergebnis wurde in die Bestenliste eingetragen.");
+
+    if (settings.UebErgebAnzeigen || m_run.kind == RunKind::NetworkParticipant)
+        ShowResult();
+    else
+        m_form.messages().information(QStringLiteral("Die Übung ist beendet."));
+}
+
+void WidgetExerciseHost::ShowResult()
+{
+    const qint32 dokTyp = m_form.state().document().Header.DokTyp;
+    for (;;) {
+        TUebFertigForm window(&m_form);
+        window.fill(ResultWindowTexts(m_run, dokTyp), m_run.options);
+        window.setNote(m_resultNote);
+        window.setEntryButtonVisible(MayEnterHighScore(m_run) && !highScorePath().isEmpty());
+        connect(&window, &TUebFertigForm::protocolRequested, this,
+                &WidgetExerciseHost::ShowLastProtocol);
+        connect(&window, &TUebFertigForm::highScoresRequested, this,
+                [this] { ShowHighScoreList(m_run.kind == RunKind::NetworkParticipant); });
+        connect(&window, &TUebFertigForm::enterHighScoreRequested, this, [this, &window] {
+            if (enterHighScore()) {
+                m_resultNote = QStringLiteral("Das Ergebnis wurde in die Bestenliste eingetragen.");
+                window.setNote(m_resultNote);
+                window.setEntryButtonVisible(false);
+                return;
+            }
+            // The folder was wrong or unreachable: let the pupil or teacher fix it.
+            TBestListVerzForm folders(m_form.messages(), &window);
+            folders.Edit(m_form.state().settings());
+        });
+        if (window.exec() != TUebFertigForm::Repeat) {
+            m_control.EndRun();
+            return;
+        }
+        if (Start(m_memory.DialogVorJederUebung, window.repeatMode()))
+            return;
+    }
+}
+
+void WidgetExerciseHost::ShowLastProtocol()
+{
+    if (!m_protocol) {
+        m_form.messages().information(
+            QStringLiteral("Es liegt noch kein Protokoll einer beendeten Übung vor."));
+        return;
+    }
+    m_protocol->show();
+    m_protocol->raise();
+    m_protocol->activateWindow();
+}
+
+void WidgetExerciseHost::ShowHighScoreList(bool network)
+{
+    MainState& state = m_form.state();
+    const ProgramSettings& settings = state.settings();
+    const QString path = network
+                             ? NetworkHighScorePath(settings.NetzKomOrdner, settings.NetzKomKanal)
+                             : highScorePath();
+    ShowHighScores(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &m_form,
+                   network, path, !state.document().Header.Dateiname.isEmpty(),
+                   networkParticipationRunning(), m_form.messages(), m_clock, settings.ProtOrdner);
 }
 
 QPointF WidgetExerciseHost::toPage(QPointF panelPixel) const

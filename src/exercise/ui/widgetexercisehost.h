@@ -8,6 +8,7 @@
 #include "exercise/exerciserun.h"
 #include "platform/clock.h"
 #include "platform/ui/qtsound.h"
+#include "platform/xdgmailhandoff.h"
 
 #include <memory>
 #include <QObject>
@@ -18,7 +19,10 @@ class QTimer;
 namespace lw {
 
 class ExercisePanel;
+class ExerciseStatusPanel;
 class TForm1;
+class TUebProtokollForm;
+struct ProtocolHeaderInput;
 class TypedAnswerFields;
 
 // The main window's side of an exercise run: it owns the run, steps its clock every
@@ -42,8 +46,18 @@ public:
     void LeaveWithoutQuestion();
 
     ExerciseRun& run() { return m_run; }
+    Sound& sound() { return m_sound; }
     ExerciseControl& control() { return m_control; }
     ExercisePanel* panel() const { return m_panel; }
+    ExerciseStatusPanel* statusPanel() const { return m_status; }
+    // The protocol of the last run ("&Protokoll der letzten Übung..."), null before the
+    // first run ended.
+    TUebProtokollForm* protocolWindow() const { return m_protocol; }
+    void ShowLastProtocol();
+    // "Bestenliste ...": the list of the open document, or of the network exercise.
+    void ShowHighScoreList(bool network);
+    // The result window of the last run, shown once more; the run must have ended.
+    void ShowResult();
     TypedAnswerFields* typedFields() const { return m_fields; }
     QLabel* clockLabel() const { return m_clockLabel; }
     QTimer* clockTimer() const { return m_timer; }
@@ -67,6 +81,8 @@ public:
     void highlightTarget(int object) override;
     void finishExercise() override;
     void evaluateTextInput() override;
+    void updateKeyFigures() override;
+    void appendProtocol(const QString& text, bool timeStamp) override;
 
     // AnswerView
     void showFeedbackText(const QString& text, QRgb colour) override;
@@ -90,6 +106,10 @@ private:
     void pageClicked(QPointF onPage);
     int pressableObjectAt(QPointF onPage) const;
     void placeTypedFields();
+    ProtocolHeaderInput protocolHeaderInput() const;
+    QString highScorePath() const;
+    bool enterHighScore();
+    TUebProtokollForm& ensureProtocolWindow();
     QRectF toPanel(QRectF pageBox) const;
 
     TForm1& m_form;
@@ -100,6 +120,10 @@ private:
     ExercisePanel* m_panel = nullptr;
     TypedAnswerFields* m_fields = nullptr;
     QLabel* m_clockLabel = nullptr;
+    ExerciseStatusPanel* m_status = nullptr;
+    TUebProtokollForm* m_protocol = nullptr;
+    XdgMailHandOff m_mail;
+    QString m_resultNote;
     QTimer* m_timer = nullptr;
     QLabel* m_feedback = nullptr;
     QtSound m_sound;

@@ -3,8 +3,8 @@
 #include "mainwindow/hittest.h"
 #include "mainwindow/objectgeometry.h"
 
-#include <QMouseEvent>
 #include <algorithm>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace lw {

@@ -5,14 +5,17 @@
 #include "common/ui/tinfoboxform.h"
 #include "common/ui/tmeldform.h"
 #include "coversheetwidget.h"
+#include "exercise/ui/exercisemenus.h"
 #include "exercise/ui/widgetexercisehost.h"
 #include "learningview.h"
 #include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/queryfields.h"
 #include "mainwindow/queryfieldtexts.h"
 #include "mainwindow/thumbnails.h"
+#include "mainwindow/topiclisttext.h"
 #include "mainwindow/ui/thumbnaildialog.h"
 #include "mainwindow/ui/topicmenu.h"
+#include "mainwindow/ui/tthemenlisteform.h"
 #include "tinfopasswortform.h"
 
 #include <QAction>
@@ -162,6 +165,12 @@ void TForm1::buildExerciseCommands()
     m_abortAction = menu->addAction(QStringLiteral("Übung &abbrechen"));
     m_abortAction->setObjectName(QStringLiteral("Lernkarte1"));
     connect(m_abortAction, &QAction::triggered, this, &TForm1::Lernkarte1Click);
+
+    QMenu* optionsMenu = menuBar()->addMenu(QStringLiteral("&Optionen"));
+    optionsMenu->setObjectName(QStringLiteral("OptionenMenu"));
+    menuBar()->insertMenu(findChild<QMenu*>(QStringLiteral("HilfeMenu"))->menuAction(),
+                          optionsMenu);
+    BuildExerciseMenus(*this, *m_exercise, *menu, *optionsMenu);
 
     const struct {
         const char* name;
@@ -956,6 +965,8 @@ void TForm1::buildTopicMenu()
     connect(m_topicMenu, &TopicMenu::nextDocumentRequested, this, [&nav] { nav.NextDocument(); });
     connect(m_topicMenu, &TopicMenu::rereadRequested, this, [&nav] { nav.Reread(); });
     connect(m_topicMenu, &TopicMenu::chooseFolderRequested, this, &TForm1::OrdnerWaehlenClick);
+    connect(m_topicMenu, &TopicMenu::printListRequested, this,
+            [this, &nav] { ShowTopicListWindow(this, TopicListText(nav.list()), messages()); });
     // Printing the list comes with the table printer.
     for (QAction* a : m_topicMenuBar->actions()) {
         if (a->text() == QStringLiteral("Themenliste &drucken..."))

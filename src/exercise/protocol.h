@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace lw {
+
+struct ExerciseRun;
+
+// The two text buffers of a run's protocol: the summary (title, header, statistics) and
+// the time-stamped detail lines. Both hold CR LF terminated lines with the "<tit>"
+// heading markup.
+enum class ProtocolBuffer { Summary, Detail };
+
+// Appends text and CR LF to the buffer. A wanted time stamp ("mm:ss - ", the run's
+// elapsed time) always goes into the detail buffer, whichever buffer takes the text.
+void AppendProtocol(ExerciseRun& run, ProtocolBuffer buffer, const QString& text, bool timeStamp);
+
+// What the header needs beyond the run itself.
+struct ProtocolHeaderInput {
+    QString computerName;
+    QString userName;
+    QString documentTitle;
+    QString documentFile; // full path; the header names the file only
+    qint32 dokTyp = 0;
+    qint32 dokUnterTyp = 0;
+    QString communicationFolder; // only the initiator of a network exercise has these
+    QString channel;
+};
+
+// Appends the header block: who, where, when, and the settings that shaped the run.
+void WriteProtocolHeader(ExerciseRun& run, ProtocolBuffer buffer, const ProtocolHeaderInput& input);
+
+// A time limit as "1 Std. 2 Min. 3 Sek."; leading zero units are left out.
+QString TimeLimitText(int seconds);
+
+// A date and time in the current locale's short date and long time form (the time
+// without a zone, as a clock on the wall shows it).
+QString ShortDateLongTime(const QDateTime& dateTime);
+
+} // namespace lw

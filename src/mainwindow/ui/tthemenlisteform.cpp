@@ -1,0 +1,99 @@
+#include "mainwindow/ui/tthemenlisteform.h"
+
+#include "common/ui/dialoglook.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace lw {
+namespace {
+
+const QString kThemenliste = u"Themenliste"_s;
+const QString kSpeichernTitel = u"Themenliste in Datei speichern"_s;
+const QString kDrucken = u"Drucken..."_s;
+const QString kSpeichern = u"Speichern..."_s;
+const QString kKopieren = u"In Zwischenablage kopieren"_s;
+const QString kSchliessen = u"Schließen"_s;
+
+QPushButton* addButton(QHBoxLayout* row, const QString& caption, const QString& name)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    row->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+TThemenlisteForm::TThemenlisteForm(Messages& messages, QWidget* parent)
+    : RichTextWindow(messages, kThemenliste, kSpeichernTitel, parent,
+                     Qt::Dialog | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(u"ThemenlisteForm"_s);
+    setWindowTitle(kThemenliste);
+    setModal(true);
+    resize(480, 520);
+    textBox()->setLineWrapMode(QTextEdit::NoWrap);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(textBox(), 1);
+    auto* row = new QHBoxLayout;
+    QPushButton* print = addButton(row, kDrucken, u"DruckenBtn"_s);
+    QPushButton* save = addButton(row, kSpeichern, u"SpeichernBtn"_s);
+    QPushButton* copy = addButton(row, kKopieren, u"KopierenBtn"_s);
+    row->addStretch(1);
+    m_close = addButton(row, kSchliessen, u"SchliessenBtn"_s);
+    // Return closes the window as Escape does.
+    m_close->setDefault(true);
+    layout->addLayout(row);
+
+    connect(print, &QPushButton::clicked, this, &TThemenlisteForm::DruckenClick);
+    connect(save, &QPushButton::clicked, this, &TThemenlisteForm::SpeichernClick);
+    connect(copy, &QPushButton::clicked, this, &TThemenlisteForm::ZwischenablageClick);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    ApplyDialogLook(this);
+}
+
+void TThemenlisteForm::showEvent(QShowEvent* event)
+{
+    RichTextWindow::showEvent(event);
+    if (const QScreen* screen =
+            this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    takeActivation();
+}
+
+void TThemenlisteForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        takeActivation();
+    RichTextWindow::changeEvent(event);
+}
+
+void TThemenlisteForm::takeActivation()
+{
+    ApplyDialogLook(this);
+    textBox()->moveCursor(QTextCursor::Start);
+    m_close->setFocus();
+}
+
+void ShowTopicListWindow(QWidget* parent, const QString& text, Messages& messages)
+{
+    TThemenlisteForm window(messages, parent);
+    window.SetMarkup(text);
+    window.exec();
+}
+
+} // namespace lw

@@ -1,0 +1,7 @@
+#include "platform/mailhandoff.h"
+
+namespace lw {
+
+MailHandOff::~MailHandOff() = default;
+
+} // namespace lw
