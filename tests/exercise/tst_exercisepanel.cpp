@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -526,6 +527,45 @@ private slots:
         QCOMPARE(list->size(), 1);
         QCOMPARE(list->first().performance, 1.0);
         QCOMPARE(list->first().name, u"(kein Name)"_s);
+    }
+
+    void repeatingOnlyTheFailedQueriesFromTheResultWindow()
+    {
+        Window w;
+        w.form->state().settings().UebErgebAnzeigen = true;
+        w.form->state().settings().UebOpt.AbfrageModus = 3;
+        QVERIFY(w.start());
+        const auto field = [&w](int entry) {
+            return w.panel()->findChild<QLineEdit*>(u"UebElemPan%1"_s.arg(entry));
+        };
+        // Two typed right, one wrong: only that one is asked again.
+        for (int entry = 0; entry < 3; ++entry)
+            field(entry)->setText(entry == 1 ? u"falsch"_s
+                                             : w.object(w.run().queries[entry].target).Text);
+        const QString failed = w.object(w.run().queries[1].target).Text;
+        QTimer watcher;
+        bool offered = false;
+        connect(&watcher, &QTimer::timeout, [&] {
+            auto* result = qobject_cast<lw::TUebFertigForm*>(QApplication::activeModalWidget());
+            if (!result)
+                return;
+            watcher.stop();
+            offered = result->failedOnlyButton()->isEnabled();
+            result->failedOnlyButton()->click();
+            result->repeatButton()->click();
+        });
+        watcher.start(50);
+        QTest::mouseClick(w.panel()->findChild<QPushButton*>(u"UebOkBtn"_s), Qt::LeftButton);
+        QVERIFY(offered);
+        // The repetition runs at once, with the one failed query.
+        QVERIFY(w.run().running());
+        QCOMPARE(w.run().askedCount, 1);
+        QCOMPARE(w.run().totalCount, 3);
+        QCOMPARE(w.run().queries.size(), 1);
+        QCOMPARE(w.object(w.run().queries[0].target).Text, failed);
+        QVERIFY(field(0) && field(0)->isVisible());
+        QVERIFY(!field(1));
+        QCOMPARE(w.run().rightCount, 0.0);
     }
 
     void abortAsksAndReturnsToTheLearningView_data()

@@ -316,6 +316,8 @@ QSize WidgetExerciseHost::pictureSize() const
 
 void WidgetExerciseHost::enterExerciseView()
 {
+    // A repetition starts over the last run's fields; they belong to other queries.
+    m_fields->clear();
     MainState& state = m_form.state();
     m_form.SetTool(kWerkzeugZeiger);
     state.setViewMode(ViewMode::Uebung);
@@ -498,6 +500,12 @@ void WidgetExerciseHost::ShowLastProtocol()
     if (!m_protocol) {
         m_form.messages().information(
             QStringLiteral("Es liegt noch kein Protokoll einer beendeten Übung vor."));
+        return;
+    }
+    // Over the result window, which is modal, the protocol must be modal too, or it could
+    // be looked at but not scrolled, printed or saved.
+    if (QApplication::activeModalWidget()) {
+        m_protocol->exec();
         return;
     }
     m_protocol->show();
