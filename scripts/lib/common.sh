@@ -4,16 +4,18 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 BUILD_DIR="${LERNWERK_BUILD_DIR:-$ROOT/build}"
 
-# Debian packages for building and running Lernwerk.
+# Debian packages for building and running Lernwerk (xdg-utils hands links, help and
+# mail to the desktop's programs).
 BUILD_PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev
   qtkeychain-qt6-dev libsecret-1-0
   fonts-liberation2 fonts-dejavu-core
+  xdg-utils
 )
 # Extra packages for the tests: clang with libFuzzer for the reader fuzz run; a session
 # bus and a keyring for the secret tests; LibreOffice without a window to read back the
-# RTF files we write.
+# RTF files we write; the poppler tools to read back printed PDF pages.
 TEST_PACKAGES=(clang libclang-rt-14-dev dbus-daemon gnome-keyring libreoffice-writer-nogui poppler-utils)
 
 as_root() {
