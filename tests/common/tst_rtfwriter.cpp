@@ -1,8 +1,7 @@
 #include "common/rtfwriter.h"
-#include "support/runprogram.h"
 #include "support/tempfiles.h"
+#include "support/wordprocessor.h"
 
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -124,8 +123,7 @@ void TestRtfWriter::writesFile()
 // into the same text.
 void TestRtfWriter::wordProcessorReadsTheText()
 {
-    const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
-    if (soffice.isEmpty())
+    if (!lwtest::HaveWordProcessor())
         QSKIP("soffice (package libreoffice-writer-nogui) is not installed; scripts/test "
               "installs it");
     QTemporaryDir dir;
@@ -143,22 +141,15 @@ void TestRtfWriter::wordProcessorReadsTheText()
     const QString rtfPath = dir.filePath(u"text.rtf"_s);
     QVERIFY(WriteRtfFile(rtfPath, document));
 
-    const lwtest::Run run =
-        lwtest::runProgram(soffice,
-                           {u"-env:UserInstallation=file://"_s + dir.filePath(u"profile"_s),
-                            u"--headless"_s, u"--convert-to"_s, u"txt:Text (encoded):UTF8"_s,
-                            u"--outdir"_s, dir.filePath(u"out"_s), rtfPath},
-                           60000);
-    QVERIFY2(run.exitCode == 0, qPrintable(run.errText()));
-    QByteArray text = lwtest::readFile(dir.filePath(u"out/text.txt"_s));
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
+    QString error;
+    const QString text = lwtest::RtfAsPlainText(rtfPath, dir.path(), &error);
+    QVERIFY2(!text.isEmpty(), qPrintable(error));
     const QString expected = u"Überschrift {mit} Klammern\n"
                              u"Grüße für 5 € – „Zitat“ C:\\Pfad\\Datei\n"
                              u"Spalte 1\tSpalte 2\n"
                              u"\n"
                              u"Ω ≈ π\n"_s;
-    QCOMPARE(QString::fromUtf8(text).replace(u"\r\n"_s, u"\n"_s), expected);
+    QCOMPARE(text, expected);
 }
 
 QTEST_GUILESS_MAIN(TestRtfWriter)
