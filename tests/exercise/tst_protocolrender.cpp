@@ -1,13 +1,12 @@
 #include "exercise/protocolrender.h"
 #include "exercise/protocoltexts.h"
 #include "support/recordingmessages.h"
-#include "support/runprogram.h"
 #include "support/tempfiles.h"
+#include "support/wordprocessor.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFont>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -225,21 +224,17 @@ void TestProtocolRender::rtfBytes()
 // the bold headings, the small gaps and the tab stop back.
 void TestProtocolRender::wordProcessorReadsTextAndLook()
 {
-    const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
-    if (soffice.isEmpty())
+    if (!lwtest::HaveWordProcessor())
         QSKIP("soffice (package libreoffice-writer-nogui) is not installed; scripts/test "
               "installs it");
     QTemporaryDir dir;
     QVERIFY(
         !lwtest::writeFile(dir.filePath(u"protokoll.rtf"_s), ProtocolAsRtf(kProtocol)).isEmpty());
-    const lwtest::Run run =
-        lwtest::runProgram(soffice,
-                           {u"-env:UserInstallation=file://"_s + dir.filePath(u"profile"_s),
-                            u"--headless"_s, u"--convert-to"_s, u"fodt"_s, u"--outdir"_s,
-                            dir.filePath(u"out"_s), dir.filePath(u"protokoll.rtf"_s)},
-                           60000);
-    QVERIFY2(run.exitCode == 0, qPrintable(run.errText()));
-    const OdtLooks read = readFlatOdt(lwtest::readFile(dir.filePath(u"out/protokoll.fodt"_s)));
+    QString error;
+    const QString converted = lwtest::ConvertWithWordProcessor(dir.filePath(u"protokoll.rtf"_s),
+                                                               u"fodt"_s, dir.path(), &error);
+    QVERIFY2(!converted.isEmpty(), qPrintable(error));
+    const OdtLooks read = readFlatOdt(lwtest::readFile(converted));
     QCOMPARE(read.looks, kProtocolLooks);
     // 160 pt, however the reader writes it.
     QCOMPARE(read.tabStops, QSet<QString>{u"2.222in"_s});
