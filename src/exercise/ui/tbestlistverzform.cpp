@@ -1,5 +1,6 @@
 #include "tbestlistverzform.h"
 
+#include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
 #include "mainwindow/programfolders.h"
 #include "mainwindow/programsettings.h"
@@ -90,14 +91,7 @@ TBestListVerzForm::TBestListVerzForm(Messages& messages, QWidget* parent)
         connect(m_browse[f], &QPushButton::clicked, this, [this, folder] { browse(folder); });
     }
 
-    m_ok->setObjectName(u"OKBtn"_s);
-    m_ok->setDefault(true);
-    m_cancel->setObjectName(u"AbbrechenBtn"_s);
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(m_ok, QDialogButtonBox::AcceptRole);
-    buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TBestListVerzForm::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = OkCancelButtons(this, m_ok, m_cancel);
     layout->addWidget(buttons);
     setMinimumWidth(480);
     ApplyDialogLook(this);

@@ -1,5 +1,6 @@
 #include "tnameeingabeform.h"
 
+#include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
 
 #include <QDialogButtonBox>
@@ -25,11 +26,8 @@ TNameEingabeForm::TNameEingabeForm(const QString& name, QWidget* parent)
     label->setBuddy(m_name);
     auto* hint =
         new QLabel(QStringLiteral("Bitte Name für Protokoll und Bestenliste eingeben."), this);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = OkCancelButtons(this, new QPushButton(QStringLiteral("OK"), this),
+                                                new QPushButton(QStringLiteral("Abbrechen"), this));
     column->addWidget(hint);
     column->addWidget(label);
     column->addWidget(m_name);

@@ -1,5 +1,6 @@
 #include "tnotenskalaform.h"
 
+#include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
 #include "exercise/keyfigures.h"
 #include "mainwindow/programsettings.h"
@@ -103,14 +104,7 @@ TNotenskalaForm::TNotenskalaForm(Messages& messages, QWidget* parent)
     scaleColumn->addStretch(1);
     connect(m_scales, &QButtonGroup::idToggled, this, &TNotenskalaForm::scaleToggled);
 
-    m_ok->setObjectName(u"OKBtn"_s);
-    m_ok->setDefault(true);
-    m_cancel->setObjectName(u"AbbrechenBtn"_s);
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(m_ok, QDialogButtonBox::AcceptRole);
-    buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TNotenskalaForm::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = OkCancelButtons(this, m_ok, m_cancel);
 
     auto* left = new QVBoxLayout;
     left->addWidget(scaleGroup);

@@ -1,5 +1,6 @@
 #include "tuebungsrueckmeldungform.h"
 
+#include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
 #include "exercise/feedbacksound.h"
 
@@ -91,14 +92,7 @@ TUebungsrueckmeldungForm::TUebungsrueckmeldungForm(Sound& sound, Messages& messa
     connect(m_richtigTest, &QPushButton::clicked, this, [this] { playTest(m_richtigTon); });
     connect(m_falschTest, &QPushButton::clicked, this, [this] { playTest(m_falschTon); });
 
-    m_ok->setObjectName(u"OKBtn"_s);
-    m_ok->setDefault(true);
-    m_cancel->setObjectName(u"AbbrechenBtn"_s);
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(m_ok, QDialogButtonBox::AcceptRole);
-    buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = OkCancelButtons(this, m_ok, m_cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
