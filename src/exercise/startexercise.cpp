@@ -192,6 +192,7 @@ bool ExerciseControl::Start(bool showDialog, int repeatMode, RunKind kind)
     m_run.endState = EndState::Running;
     m_run.openCount = dokTyp == 5 ? static_cast<int>(m_run.queries.size() / 2) : CountOpenQueries();
     m_clock.start(m_run);
+    m_host.clockTextChanged(m_run.clockText);
     if (kind != RunKind::NetworkParticipant)
         m_run.startTime = QDateTime::currentDateTime();
     m_run.currentQuery = 0;

@@ -20,6 +20,9 @@ private:
         f.host.options.ZeitLimitSekunden = seconds;
         f.host.options.AbfrageModus = modus;
         QVERIFY(f.start());
+        // The label shows where the clock starts: the whole limit, or nothing elapsed.
+        QCOMPARE(f.host.clockTexts, QStringList{lw::FormatClock(zeitlimit == 1 ? seconds : 0)});
+        f.host.clockTexts.clear();
     }
 
 private slots:
