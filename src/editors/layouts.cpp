@@ -1,16 +1,17 @@
 #include "layouts.h"
 
 #include "document/document.h"
+#include "singlequestionlayout.h"
 
 namespace lw {
 
 void RunDocumentLayout(Document& doc, bool createObjects)
 {
-    // Free assignment (0) and single questions (2) keep the objects as authored.
-    // The layouts of the cloze family, multiple choice, cluster, cross-assignment
-    // and crossword documents register here as they are built.
-    (void)doc;
-    (void)createObjects;
+    // Free assignment (0) keeps the objects as authored. The layouts of the cloze
+    // family, multiple choice, cluster, cross-assignment and crossword documents
+    // register here as they are built.
+    if (doc.Header.DokTyp == 2)
+        SingleQuestionLayout(doc, createObjects);
 }
 
 } // namespace lw

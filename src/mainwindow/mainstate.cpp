@@ -117,6 +117,20 @@ void MainState::applyCommandLine(const QString& argument, const QString& working
         m_startPage = path;
 }
 
+void MainState::runLayout(Document& doc, bool createObjects)
+{
+    DocumentHost::runLayout(doc, createObjects);
+    if (doc.Header.DokTyp != 2 && doc.Header.DokTyp != 3)
+        return;
+    // The question shown must be one the document has.
+    const int count = doc.Header.AnzFrageNummern;
+    int& current = m_view.currentQuestion;
+    if (count < 1)
+        current = -1;
+    else if (current < 1 || current > count)
+        current = 1;
+}
+
 bool MainState::confirmAbortRun()
 {
     const bool puzzle = m_viewMode == ViewMode::Schiebepuzzle;

@@ -103,6 +103,7 @@ public:
     void resetDrawingTool() override;
     void resetZoom() override;
     void renumber(Document& doc) override;
+    void runLayout(Document& doc, bool createObjects) override;
     void rememberPreviousDocument(const QString& path) override;
     void clearTopicMark() override;
 

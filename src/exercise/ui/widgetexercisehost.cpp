@@ -348,6 +348,10 @@ void WidgetExerciseHost::setClockRunning(bool on)
 
 void WidgetExerciseHost::redraw()
 {
+    // The page shows the question the run asks.
+    const qint32 dokTyp = m_form.state().document().Header.DokTyp;
+    if (m_run.exerciseView && (dokTyp == 2 || dokTyp == 3) && m_run.currentQuestion >= 1)
+        m_form.state().view().currentQuestion = m_run.currentQuestion;
     // The page keeps clear of the card column.
     const bool column = m_run.exerciseView && m_run.pictureWidth < m_run.panel.width();
     m_form.learningView()->setPictureWidth(column ? m_run.panel.left() + m_run.pictureWidth : 0);

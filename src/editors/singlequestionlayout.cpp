@@ -1,0 +1,67 @@
+#include "singlequestionlayout.h"
+
+#include "document/document.h"
+
+using namespace Qt::StringLiterals;
+
+namespace lw {
+
+namespace {
+
+constexpr qint32 kTypAntwort = 10;
+constexpr qint32 kTypFrage = 11;
+constexpr qint32 kTypBeschriftung = 17;
+
+int Add(Document& doc, qint32 typ, qint32 ebene, const QString& text, qint32 fsize, double x,
+        double y, qint32 frage)
+{
+    const int index = doc.AddObject(typ, ebene, text, fsize, x, y, x, y, frage);
+    doc.Objektliste[index].KAusr = 1;
+    return index;
+}
+
+} // namespace
+
+int SingleQuestionLayout(Document& doc, bool createObjects, bool exerciseRuns)
+{
+    if (!createObjects)
+        return doc.Header.AnzFrageNummern;
+    doc.Objektliste.removeIf([](const ObjDataTyp& o) { return o.Typ >= 10 && o.Typ <= 17; });
+    if (doc.Header.Fragentext.isEmpty()) {
+        doc.Header.AnzFrageNummern = 0;
+        return 0;
+    }
+    const RandTyp& m = doc.Header.EinrueckRand;
+    const double left = m.Links;
+    const double top = m.Oben;
+    const double bottom = m.Unten;
+
+    // The navigation buttons: first, previous, next, last, and the solution.
+    const qint32 buttons[] = {14, 12, 13, 15, 16};
+    for (int i = 0; i < 5; ++i)
+        Add(doc, buttons[i], 2, QString(), 0, left + 0.06 * i, 1.0 - bottom - 0.03, -1);
+
+    QStringList lines;
+    for (const QString& line : doc.Header.Fragentext.split(u"\r\n"_s))
+        if (!line.trimmed().isEmpty())
+            lines.append(line);
+    const int n = static_cast<int>(lines.size());
+    const double d = (1.0 - top - bottom) / 0.64;
+    for (int k = 1; k <= n; ++k) {
+        const QString& line = lines[k - 1];
+        const qsizetype split = line.indexOf(u"//"_s);
+        const QString question = (split < 0 ? line : line.left(split)).trimmed();
+        const QString answer = split < 0 ? u"---"_s : line.mid(split + 2).trimmed();
+        Add(doc, kTypBeschriftung, 1, u"Frage Nr. %1 von %2"_s.arg(k).arg(n), -5, left, top + 0.01,
+            k);
+        Add(doc, kTypFrage, 1, question, 5, left, top + 0.22 * d, k);
+        Add(doc, kTypBeschriftung, 1, u"Antwort:"_s, 0, left, top + 0.435 * d, k);
+        const int a = Add(doc, kTypAntwort, 1, answer, 0, left + 0.125, top + 0.435 * d, k);
+        if (!exerciseRuns)
+            doc.Objektliste[a].Zustand = kZustandVerdeckt;
+    }
+    doc.Header.AnzFrageNummern = n;
+    return n;
+}
+
+} // namespace lw
