@@ -54,7 +54,7 @@ void ExerciseControl::RelayoutCards()
             return a->rect.top() < b->rect.top() ||
                    (a->rect.top() == b->rect.top() && a->rect.left() < b->rect.left());
         });
-        const QList<QRect> places = QuestionSlots(m_host.pictureSize(), m_doc.Header.EinrueckRand);
+        const QList<QRect> places = QuestionSlotsOnPanel();
         for (qsizetype i = 0; i < shown.size() && i < places.size(); ++i)
             shown[i]->rect = places[i];
         return;
@@ -68,6 +68,14 @@ void ExerciseControl::RelayoutCards()
     for (qsizetype i = 0; i < shown.size(); ++i)
         shown[i]->rect = laid.rects[i];
     m_run.pictureWidth = laid.pictureWidth;
+}
+
+QList<QRect> ExerciseControl::QuestionSlotsOnPanel() const
+{
+    QList<QRect> places = QuestionSlots(m_host.pictureSize(), m_doc.Header.EinrueckRand);
+    for (QRect& place : places)
+        place.translate(m_host.pictureOrigin());
+    return places;
 }
 
 void ExerciseControl::ShowQuestionCards()
@@ -89,7 +97,7 @@ void ExerciseControl::ShowQuestionCards()
             }
         }
     }
-    const QList<QRect> places = QuestionSlots(m_host.pictureSize(), m_doc.Header.EinrueckRand);
+    const QList<QRect> places = QuestionSlotsOnPanel();
     QList<int> freeSlots;
     for (int s = 0; s < kQuestionSlots; ++s)
         freeSlots.append(s);

@@ -3,6 +3,9 @@
 #include "exercise/exerciseclock.h"
 #include "exercise/exerciserun.h"
 
+#include <QList>
+#include <QRect>
+
 namespace lw {
 
 class Clock;
@@ -47,6 +50,7 @@ private:
     void NumberTargets();
     void LayoutCards();
     void ShowQuestionCards();
+    QList<QRect> QuestionSlotsOnPanel() const;
     void PresentQuery(int from);
     void AnnounceCard(int entry);
     void AnnounceTarget(int entry);

@@ -3,6 +3,7 @@
 #include "exercise/exerciseoptions.h"
 
 #include <optional>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -48,6 +49,8 @@ public:
     // the panel.
     virtual QSize cardAreaSize() const { return {800, 600}; }
     virtual QSize pictureSize() const { return {800, 560}; }
+    // Where the picture's top left corner lies on the exercise panel.
+    virtual QPoint pictureOrigin() const { return {}; }
 
     // Switches the main window to the exercise (pointer tool, view mode, no side
     // panel) and back to the learning view (zoom, numbering, tool bar).

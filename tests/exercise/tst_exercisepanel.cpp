@@ -1,6 +1,7 @@
 // The exercise on screen: started from the main window, cards dragged or put with the
 // keyboard, the clock label, and leaving the run.
 #include "common/ui/tinfoboxform.h"
+#include "exercise/cardlayout.h"
 #include "exercise/highscores.h"
 #include "exercise/ui/exercisepanel.h"
 #include "exercise/ui/tuebfertigform.h"
@@ -380,6 +381,16 @@ private slots:
             if (w.run().cards[c].visible && w.run().cards[c].object == asked)
                 rightCard = c;
         QVERIFY(rightCard >= 0);
+        // The answers take the slots below the question, on the page as drawn.
+        const lw::PageComposer& composer = w.form->state().composer();
+        QSet<QPoint> answerSlots;
+        for (const QRect& slot : lw::QuestionSlots(composer.pageSize(), doc.Header.EinrueckRand))
+            answerSlots.insert(w.panel()->mapFrom(
+                w.form->learningView(), slot.topLeft() - composer.windowOffset() +
+                                            w.form->learningView()->imageRect().topLeft()));
+        for (const auto& card : w.run().cards)
+            if (card.visible)
+                QVERIFY(answerSlots.contains(card.rect.topLeft()));
         // Pressing and releasing an answer judges it at once; nothing is dragged.
         const QRect before = w.run().cards[rightCard].rect;
         QTest::mousePress(w.panel(), Qt::LeftButton, {}, before.center());

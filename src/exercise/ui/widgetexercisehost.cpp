@@ -314,6 +314,14 @@ QSize WidgetExerciseHost::pictureSize() const
     return page.isEmpty() ? ExerciseHost::pictureSize() : page;
 }
 
+QPoint WidgetExerciseHost::pictureOrigin() const
+{
+    // The panel is placed at its run rectangle; it may not have moved there yet.
+    const PageComposer& composer = m_form.state().composer();
+    return m_form.learningView()->imageRect().topLeft() - composer.windowOffset() -
+           m_run.panel.topLeft();
+}
+
 void WidgetExerciseHost::enterExerciseView()
 {
     // A repetition starts over the last run's fields; they belong to other queries.

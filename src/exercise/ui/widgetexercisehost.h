@@ -72,6 +72,7 @@ public:
     QString askPupilName() override;
     QSize cardAreaSize() const override;
     QSize pictureSize() const override;
+    QPoint pictureOrigin() const override;
     void enterExerciseView() override;
     void leaveExerciseView() override;
     void setClockRunning(bool on) override;
