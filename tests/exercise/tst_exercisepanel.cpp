@@ -603,6 +603,12 @@ private slots:
         QCOMPARE(w.form->exercise()->clockTimer()->isActive(), stays);
         QCOMPARE(w.form->state().exerciseUnfinished, stays);
         QCOMPARE(w.form->action(u"Lernkarte1"_s)->isEnabled(), stays);
+        // The way back reads what it does; the mode's button looks pressed.
+        auto* back = w.form->findChild<QPushButton*>(u"LernKartBtn"_s);
+        auto* exercise = w.form->findChild<QPushButton*>(u"UebungenBtn"_s);
+        QCOMPARE(back->text(), stays ? u"Übung abbrechen"_s : u"Lernansicht"_s);
+        QCOMPARE(exercise->isChecked(), stays);
+        QCOMPARE(back->isChecked(), !stays);
         if (!stays) {
             for (const auto& o : w.form->state().document().Objektliste)
                 QCOMPARE(o.Zustand, lw::ExerciseState::Neutral);

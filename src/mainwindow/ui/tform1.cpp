@@ -182,6 +182,7 @@ void TForm1::buildExerciseCommands()
         auto* button = new QPushButton(QString::fromUtf8(b.text), m_toolBar);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setFocusPolicy(Qt::NoFocus);
+        button->setCheckable(true);
         connect(button, &QPushButton::clicked, this, b.slot);
         // Before the stretch that closes the tool bar.
         m_toolsLayout->insertWidget(m_toolsLayout->count() - 1, button);
@@ -191,11 +192,14 @@ void TForm1::buildExerciseCommands()
 void TForm1::UebungStart1Click()
 {
     m_exercise->StartIndividual();
+    // A click on a mode button toggles it; the mode decides how it looks.
+    UpdateModeDisplay();
 }
 
 void TForm1::Lernkarte1Click()
 {
     m_exercise->Abort();
+    UpdateModeDisplay();
 }
 
 void TForm1::UebOpt1Click()
@@ -449,9 +453,17 @@ void TForm1::UpdateModeDisplay()
         a->setEnabled(learning);
     if (m_abortAction)
         m_abortAction->setEnabled(mode == ViewMode::Uebung);
-    if (auto* back = findChild<QPushButton*>(QStringLiteral("LernKartBtn")))
-        back->setToolTip(mode == ViewMode::Uebung ? QStringLiteral("Übung abbrechen")
-                                                  : QStringLiteral("Lernansicht"));
+    // The mode buttons look pressed for their mode; the way back reads what it does.
+    const bool running = mode == ViewMode::Uebung || mode == ViewMode::Schiebepuzzle;
+    if (auto* back = findChild<QPushButton*>(QStringLiteral("LernKartBtn"))) {
+        const QString caption =
+            running ? QStringLiteral("Übung abbrechen") : QStringLiteral("Lernansicht");
+        back->setText(caption);
+        back->setToolTip(caption);
+        back->setChecked(learning);
+    }
+    if (auto* exercise = findChild<QPushButton*>(QStringLiteral("UebungenBtn")))
+        exercise->setChecked(mode == ViewMode::Uebung);
     m_startPanel->setVisible(!m_state->document().IsPresent());
 }
 
