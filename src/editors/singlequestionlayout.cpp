@@ -42,9 +42,13 @@ int SingleQuestionLayout(Document& doc, bool createObjects, bool exerciseRuns)
         Add(doc, buttons[i], 2, QString(), 0, left + 0.06 * i, 1.0 - bottom - 0.03, -1);
 
     QStringList lines;
-    for (const QString& line : doc.Header.Fragentext.split(u"\r\n"_s))
+    for (const QString& line : doc.Header.Fragentext.split(u"\r\n"_s)) {
+        // A damaged or hostile file could hold millions of lines, four objects each.
+        if (lines.size() == kMaxQuestions)
+            break;
         if (!line.trimmed().isEmpty())
             lines.append(line);
+    }
     const int n = static_cast<int>(lines.size());
     const double d = (1.0 - top - bottom) / 0.64;
     for (int k = 1; k <= n; ++k) {

@@ -99,6 +99,11 @@ private slots:
         QCOMPARE(doc.Objektliste[1].Ky, 1.0 - 0.1 - 0.03);
         QCOMPARE(doc.Objektliste[5].Kx, 0.1 + 0.24);
 
+        // A file with absurdly many lines makes a bounded number of objects.
+        doc.Header.Fragentext = u"?\r\n"_s.repeated(lw::kMaxQuestions + 500);
+        QCOMPARE(lw::SingleQuestionLayout(doc, true), lw::kMaxQuestions);
+        QCOMPARE(Objects(doc, 10).size(), 5 + 4 * lw::kMaxQuestions);
+
         doc.Header.Fragentext.clear();
         QCOMPARE(lw::SingleQuestionLayout(doc, true), 0);
         QCOMPARE(Objects(doc, 10).size(), 0);
