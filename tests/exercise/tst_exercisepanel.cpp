@@ -609,6 +609,7 @@ private slots:
         QCOMPARE(back->text(), stays ? u"Übung abbrechen"_s : u"Lernansicht"_s);
         QCOMPARE(exercise->isChecked(), stays);
         QCOMPARE(back->isChecked(), !stays);
+        QCOMPARE(w.form->action(u"Notenskala1"_s)->isEnabled(), !stays);
         if (!stays) {
             for (const auto& o : w.form->state().document().Objektliste)
                 QCOMPARE(o.Zustand, lw::ExerciseState::Neutral);

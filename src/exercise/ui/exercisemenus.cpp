@@ -79,10 +79,11 @@ void BuildExerciseMenus(TForm1& form, WidgetExerciseHost& host, QMenu& exercise,
     QObject::connect(&options, &QMenu::aboutToShow, &options, sync);
 
     options.addSeparator();
-    AddCommand(options, "Notenskala1", QStringLiteral("Notens&kala..."), [&form, &host] {
-        TNotenskalaForm::EditGradeScale(&form, form.state().settings(), form.messages(),
-                                        host.run().running());
-    });
+    form.addLearningViewOnly(
+        AddCommand(options, "Notenskala1", QStringLiteral("Notens&kala..."), [&form, &host] {
+            TNotenskalaForm::EditGradeScale(&form, form.state().settings(), form.messages(),
+                                            host.run().running());
+        }));
     AddCommand(options, "Uebungsrueckmeldung1", QStringLiteral("Übungsrückmeldung..."),
                [&form, &host] {
                    TUebungsrueckmeldungForm dialog(host.sound(), form.messages(),

@@ -103,6 +103,8 @@ public:
     QWidget* startPanel() const { return m_startPanel; }
     QLabel* titleLabel() const { return m_titleLabel; }
     QAction* action(const QString& objectName) const;
+    // Commands that only make sense in the learning view are disabled elsewhere.
+    void addLearningViewOnly(QAction* action) { m_learningViewOnly.append(action); }
     LearningView* learningView() const { return m_learningView; }
 
 protected:
