@@ -50,10 +50,7 @@ void ExerciseControl::RelayoutCards()
             shown.append(&card);
     if (m_doc.Header.DokTyp == 2) {
         // The answers keep the slots they had, in reading order.
-        std::sort(shown.begin(), shown.end(), [](const ExerciseCard* a, const ExerciseCard* b) {
-            return a->rect.top() < b->rect.top() ||
-                   (a->rect.top() == b->rect.top() && a->rect.left() < b->rect.left());
-        });
+        std::sort(shown.begin(), shown.end(), InReadingOrder);
         const QList<QRect> places = QuestionSlotsOnPanel();
         for (qsizetype i = 0; i < shown.size() && i < places.size(); ++i)
             shown[i]->rect = places[i];

@@ -48,6 +48,13 @@ struct ExerciseCard {
     friend bool operator==(const ExerciseCard&, const ExerciseCard&) = default;
 };
 
+// Top to bottom, then left to right: the order in which the pupil reads the cards.
+inline bool InReadingOrder(const ExerciseCard* a, const ExerciseCard* b)
+{
+    return a->rect.top() < b->rect.top() ||
+           (a->rect.top() == b->rect.top() && a->rect.left() < b->rect.left());
+}
+
 // The one run record of the main window; it outlives the run, so the result window,
 // the protocol and a repetition still see the last run's figures.
 struct ExerciseRun {

@@ -1,7 +1,9 @@
 #include "highscores.h"
 
+#include "common/datetimetext.h"
 #include "document/binaryio.h"
 #include "document/fileerrors.h"
+#include "exercise/exerciseclock.h"
 #include "exercise/exerciserun.h"
 #include "mainwindow/programfolders.h"
 #include "platform/clock.h"
@@ -144,37 +146,10 @@ bool ranksBefore(const BestListDataTyp& a, const BestListDataTyp& b)
     return a.durationMs < b.durationMs;
 }
 
-// The locale's long time form carries a time zone, which a list written on another
-// computer would only get wrong; everything outside quotes that names the zone goes.
-QString timeFormatWithoutZone(const QString& format)
-{
-    QString out;
-    bool quoted = false;
-    for (const QChar c : format) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (quoted || c != u't')
-            out += c;
-    }
-    return out.trimmed();
-}
-
-QString durationText(qint32 durationMs)
-{
-    const qint32 seconds = qMax<qint32>(0, durationMs / 1000);
-    const QChar zero(u'0');
-    return u"%1:%2"_s.arg(seconds / 60, 2, 10, zero).arg(seconds % 60, 2, 10, zero);
-}
-
-QString startText(double days)
+QString StartText(double days)
 {
     const QDateTime time = DateTimeOfDays(days);
-    if (!time.isValid())
-        return {};
-    const QLocale locale;
-    return locale.toString(time.date(), QLocale::ShortFormat) + u' ' +
-           locale.toString(time.time(),
-                           timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
+    return time.isValid() ? ShortDateLongTime(time) : QString();
 }
 
 } // namespace
@@ -353,8 +328,8 @@ QStringList HighScoreRowTexts(int rank, const BestListDataTyp& entry)
             entry.name,
             entry.computer,
             QLocale().toString(entry.performance * 100.0, 'f', 1) + u" %"_s,
-            durationText(entry.durationMs),
-            startText(entry.start)};
+            FormatClock(std::max<qint32>(0, entry.durationMs) / 1000),
+            StartText(entry.start)};
 }
 
 } // namespace lw

@@ -134,10 +134,7 @@ void ExerciseControl::AnnounceQuestion()
         if (card.visible)
             shown.append(&card);
     // Reading order of the slots: what the pupil sees first comes first.
-    std::sort(shown.begin(), shown.end(), [](const ExerciseCard* a, const ExerciseCard* b) {
-        return a->rect.top() < b->rect.top() ||
-               (a->rect.top() == b->rect.top() && a->rect.left() < b->rect.left());
-    });
+    std::sort(shown.begin(), shown.end(), InReadingOrder);
     QStringList answers;
     for (const ExerciseCard* card : std::as_const(shown))
         answers.append(u'"' + TextOf(card->object) + u'"' +

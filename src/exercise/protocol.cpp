@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <initializer_list>
 #include <QFileInfo>
-#include <QLocale>
-#include <QRegularExpression>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -203,16 +201,6 @@ QString TimeLimitText(int seconds)
         text += QString::number(minutes) + texts::kMin;
     text += QString::number(seconds % 60) + texts::kSek;
     return text.trimmed();
-}
-
-QString ShortDateLongTime(const QDateTime& dateTime)
-{
-    const QLocale locale;
-    // Qt's long time form ends with the time zone, which a wall clock does not show.
-    static const QRegularExpression zone(u"\\s*t+\\s*"_s);
-    const QString timeFormat = locale.timeFormat(QLocale::LongFormat).replace(zone, u" "_s);
-    return locale.toString(dateTime.date(), QLocale::ShortFormat) + u' ' +
-           locale.toString(dateTime.time(), timeFormat.trimmed());
 }
 
 void WriteProtocolHeader(ExerciseRun& run, ProtocolBuffer buffer, const ProtocolHeaderInput& input)

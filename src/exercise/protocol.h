@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/datetimetext.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -33,9 +35,5 @@ void WriteProtocolHeader(ExerciseRun& run, ProtocolBuffer buffer, const Protocol
 
 // A time limit as "1 Std. 2 Min. 3 Sek."; leading zero units are left out.
 QString TimeLimitText(int seconds);
-
-// A date and time in the current locale's short date and long time form (the time
-// without a zone, as a clock on the wall shows it).
-QString ShortDateLongTime(const QDateTime& dateTime);
 
 } // namespace lw

@@ -25,14 +25,6 @@ void SetInk(QLineEdit& field, const QColor& ink, const QColor& fill)
     field.setPalette(palette);
 }
 
-QRect OnPanel(const QRect& pagePixels, QSize page, const std::function<QRectF(QRectF)>& pageToPanel)
-{
-    const QRectF fractions(
-        double(pagePixels.left()) / page.width(), double(pagePixels.top()) / page.height(),
-        double(pagePixels.width()) / page.width(), double(pagePixels.height()) / page.height());
-    return pageToPanel(fractions).toRect();
-}
-
 } // namespace
 
 TypedAnswerFields::TypedAnswerFields(QWidget& panel, const Document& doc, const ExerciseRun& run)
@@ -44,7 +36,7 @@ TypedAnswerFields::TypedAnswerFields(QWidget& panel, const Document& doc, const 
 
 TypedAnswerFields::~TypedAnswerFields() = default;
 
-void TypedAnswerFields::build(QSize page, const std::function<QRectF(QRectF)>& pageToPanel)
+void TypedAnswerFields::build(QSize page, QPoint origin)
 {
     clear();
     for (int entry = 0; entry < m_run.queries.size(); ++entry) {
@@ -69,7 +61,7 @@ void TypedAnswerFields::build(QSize page, const std::function<QRectF(QRectF)>& p
     m_ok = new QPushButton(QStringLiteral("OK"), &m_panel);
     m_ok->setObjectName(QStringLiteral("UebOkBtn"));
     connect(m_ok, &QPushButton::clicked, this, &TypedAnswerFields::submitted);
-    place(page, pageToPanel);
+    place(page, origin);
     for (QLineEdit* field : std::as_const(m_fields))
         if (field)
             field->show();
@@ -82,7 +74,7 @@ void TypedAnswerFields::build(QSize page, const std::function<QRectF(QRectF)>& p
         }
 }
 
-void TypedAnswerFields::place(QSize page, const std::function<QRectF(QRectF)>& pageToPanel)
+void TypedAnswerFields::place(QSize page, QPoint origin)
 {
     if (page.isEmpty())
         return;
@@ -92,7 +84,7 @@ void TypedAnswerFields::place(QSize page, const std::function<QRectF(QRectF)>& p
             continue;
         const TypedFieldPlace p = PlaceTypedField(m_doc, m_run, entry, page);
         field->setFont(p.font);
-        field->setGeometry(OnPanel(p.rect, page, pageToPanel));
+        field->setGeometry(p.rect.translated(origin));
     }
     if (m_ok) {
         m_ok->adjustSize();

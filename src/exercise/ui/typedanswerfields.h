@@ -2,11 +2,11 @@
 
 #include "exercise/answercheck.h"
 
-#include <functional>
 #include <QList>
 #include <QObject>
-#include <QRectF>
+#include <QPoint>
 #include <QRgb>
+#include <QSize>
 
 class QLineEdit;
 class QPushButton;
@@ -25,10 +25,11 @@ public:
     TypedAnswerFields(QWidget& panel, const Document& doc, const ExerciseRun& run);
     ~TypedAnswerFields() override;
 
-    // Creates the fields of the run; pageToPanel maps page fractions onto the panel.
-    void build(QSize page, const std::function<QRectF(QRectF)>& pageToPanel);
+    // Creates the fields of the run on a page of this size whose top left corner lies
+    // at origin on the panel.
+    void build(QSize page, QPoint origin);
     // Follows the page after the window changed; what was typed stays.
-    void place(QSize page, const std::function<QRectF(QRectF)>& pageToPanel);
+    void place(QSize page, QPoint origin);
     void clear();
     bool built() const { return !m_fields.isEmpty(); }
 

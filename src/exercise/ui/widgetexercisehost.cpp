@@ -50,10 +50,9 @@ WidgetExerciseHost::WidgetExerciseHost(TForm1& form)
                        : -1;
         },
         [this](int column) {
-            const QSize page = m_form.state().composer().pageSize();
-            const QRectF area = BasketArea(m_form.state().document().Header, page, column);
-            return toPanel(QRectF(area.left() / page.width(), area.top() / page.height(),
-                                  area.width() / page.width(), area.height() / page.height()));
+            return BasketArea(m_form.state().document().Header,
+                              m_form.state().composer().pageSize(), column)
+                .translated(pageOrigin(m_panel->pos()));
         });
     m_panel->setPointProbe([this](QPointF onPage) {
         return pressableObjectAt(onPage) >= 0 ||
@@ -188,11 +187,11 @@ void WidgetExerciseHost::placeTypedFields()
         return;
     }
     const QSize page = m_form.state().composer().pageSize();
-    const auto pageToPanel = [this](QRectF r) { return toPanel(r); };
+    const QPoint origin = pageOrigin(m_panel->pos()).toPoint();
     if (!m_fields->built() && m_run.running())
-        m_fields->build(page, pageToPanel);
+        m_fields->build(page, origin);
     else
-        m_fields->place(page, pageToPanel);
+        m_fields->place(page, origin);
 }
 
 bool WidgetExerciseHost::eventFilter(QObject* watched, QEvent* event)
@@ -316,10 +315,8 @@ QSize WidgetExerciseHost::pictureSize() const
 
 QPoint WidgetExerciseHost::pictureOrigin() const
 {
-    // The panel is placed at its run rectangle; it may not have moved there yet.
-    const PageComposer& composer = m_form.state().composer();
-    return m_form.learningView()->imageRect().topLeft() - composer.windowOffset() -
-           m_run.panel.topLeft();
+    // Cards are laid out before the panel has moved to its run rectangle.
+    return pageOrigin(m_run.panel.topLeft()).toPoint();
 }
 
 void WidgetExerciseHost::enterExerciseView()
@@ -537,23 +534,24 @@ void WidgetExerciseHost::ShowHighScoreList(bool network)
                    networkParticipationRunning(), m_form.messages(), m_clock, settings.ProtOrdner);
 }
 
+QPointF WidgetExerciseHost::pageOrigin(QPoint panelTopLeft) const
+{
+    return QPointF(m_form.learningView()->imageRect().topLeft() -
+                   m_form.state().composer().windowOffset() - panelTopLeft);
+}
+
 QPointF WidgetExerciseHost::toPage(QPointF panelPixel) const
 {
-    const PageComposer& composer = m_form.state().composer();
-    const QPointF viewPixel = panelPixel + QPointF(m_panel->pos()) -
-                              QPointF(m_form.learningView()->imageRect().topLeft());
-    return ToFractions(viewPixel + QPointF(composer.windowOffset()), composer.pageSize());
+    return ToFractions(panelPixel - pageOrigin(m_panel->pos()),
+                       m_form.state().composer().pageSize());
 }
 
 QRectF WidgetExerciseHost::toPanel(QRectF pageBox) const
 {
-    const PageComposer& composer = m_form.state().composer();
-    const QSizeF page(composer.pageSize());
-    const QPointF shift = QPointF(m_form.learningView()->imageRect().topLeft()) -
-                          QPointF(composer.windowOffset()) - QPointF(m_panel->pos());
+    const QSizeF page(m_form.state().composer().pageSize());
     return QRectF(pageBox.left() * page.width(), pageBox.top() * page.height(),
                   pageBox.width() * page.width(), pageBox.height() * page.height())
-        .translated(shift);
+        .translated(pageOrigin(m_panel->pos()));
 }
 
 } // namespace lw

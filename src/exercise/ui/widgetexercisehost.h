@@ -101,6 +101,8 @@ protected:
 
 private:
     bool Start(bool showDialog, int repeatMode);
+    // Where the page's top left corner lies for a panel placed at panelTopLeft.
+    QPointF pageOrigin(QPoint panelTopLeft) const;
     QPointF toPage(QPointF panelPixel) const;
     void cardDropped(int card);
     void cardClicked(int card);

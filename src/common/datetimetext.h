@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace lw {
+
+// A date and time in the current locale's short date and long time form, without the
+// time zone that the long time form adds: the time as a clock on the wall shows it.
+QString ShortDateLongTime(const QDateTime& dateTime);
+
+} // namespace lw
