@@ -1,7 +1,9 @@
 #include "platform/machinenames.h"
 
+#include <pwd.h>
 #include <QDir>
 #include <QSysInfo>
+#include <unistd.h>
 
 namespace lw {
 
@@ -12,12 +14,17 @@ QString ComputerName()
 
 QString LoginName()
 {
+    // The account database knows the login name whatever the environment says; a
+    // session started without USER (a display manager, a service) still names the
+    // pupil right.
+    if (const passwd* account = getpwuid(getuid());
+        account && account->pw_name && account->pw_name[0] != '\0')
+        return QString::fromLocal8Bit(account->pw_name);
     for (const char* variable : {"USER", "LOGNAME", "USERNAME"}) {
         const QString name = qEnvironmentVariable(variable);
         if (!name.isEmpty())
             return name;
     }
-    // Without an environment to ask, the home folder is named after the user.
     return QDir::home().dirName();
 }
 

@@ -1,6 +1,7 @@
 #include "desktopshell.h"
 
-#include <QDesktopServices>
+#include "platform/xdgopen.h"
+
 #include <QFileInfo>
 
 namespace lw {
@@ -26,7 +27,7 @@ QUrl DesktopShell::ResolveTarget(const QString& target)
 bool DesktopShell::open(const QString& target)
 {
     const QUrl url = ResolveTarget(target);
-    return url.isValid() && QDesktopServices::openUrl(url);
+    return url.isValid() && XdgOpen().open(url);
 }
 
 } // namespace lw

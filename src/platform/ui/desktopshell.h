@@ -6,7 +6,8 @@
 
 namespace lw {
 
-// Opens targets with the desktop's default handler (xdg-open on Linux).
+// Opens targets with the desktop's default handler through xdg-open; a target it has
+// no handler for is a failure the caller reports.
 class DesktopShell final : public Shell {
 public:
     bool open(const QString& target) override;
