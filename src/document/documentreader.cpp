@@ -421,6 +421,9 @@ bool ReadDocument(Document& doc, const QString& path, bool takeFolder, qint64 st
 
 bool ReadHeader(const QString& path, HeaderDataTyp& header, QByteArray* magic)
 {
+    // Only a regular file: opening a named pipe would wait for a writer forever.
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;

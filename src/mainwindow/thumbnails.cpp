@@ -120,9 +120,9 @@ bool ThumbnailGenerator::runFolder(const QString& folder, bool withSubfolders, i
     if (!ensureFolder(folder))
         return false;
     const QDir dir(folder);
-    const QStringList names =
-        dir.entryList({QStringLiteral("*.lwd")},
-                      QDir::Files | QDir::Hidden | QDir::System | QDir::Readable, QDir::Name);
+    // Regular files only: a pipe named like a document would block the run.
+    const QStringList names = dir.entryList(
+        {QStringLiteral("*.lwd")}, QDir::Files | QDir::Hidden | QDir::Readable, QDir::Name);
     Document scratch;
     PageComposer composer;
     int n = 0;

@@ -57,10 +57,10 @@ QList<ThemenDataTyp> ReadTopicEntries(const QString& folder)
     if (folder.isEmpty())
         return entries;
     const QDir dir(folder);
-    // Name filters ignore case, so "X.LWD" is listed as well.
-    const QStringList names =
-        dir.entryList({QStringLiteral("*.lwd")},
-                      QDir::Files | QDir::Hidden | QDir::System | QDir::Readable, QDir::Name);
+    // Name filters ignore case, so "X.LWD" is listed as well. Pipes, sockets and devices
+    // are left out: reading the header of a pipe would wait for a writer forever.
+    const QStringList names = dir.entryList(
+        {QStringLiteral("*.lwd")}, QDir::Files | QDir::Hidden | QDir::Readable, QDir::Name);
     entries.reserve(names.size());
     HeaderDataTyp header;
     for (const QString& name : names) {
@@ -158,6 +158,9 @@ QString TopicList::EntryCaption(int index) const
     if (titel.isEmpty())
         titel = QFileInfo(e.Pfad).fileName();
     const QString number = QString::number(index + 1) + QStringLiteral(":  ");
+    // In a menu caption "&" marks the access key; one in the title is doubled so that it
+    // shows as written and the entry keeps its number as the key.
+    titel.replace(u'&', QStringLiteral("&&"));
     return (index < 9 ? QStringLiteral("&") : QString()) + number + titel;
 }
 

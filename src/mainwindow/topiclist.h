@@ -56,7 +56,8 @@ public:
     bool isShown(int index) const { return index >= m_offset && index < m_offset + kPageSize; }
     // The entry that starts the menu's second column, or -1 for a single column.
     int columnBreak() const;
-    // "&1:  Titel" for the first nine entries, "10:  Titel" from then on.
+    // "&1:  Titel" for the first nine entries, "10:  Titel" from then on; an "&" in the
+    // title is doubled, as menus take a single one for the access key.
     QString EntryCaption(int index) const;
 
     // The entry "&Nächstes/&Vorheriges Dokument der Liste" opens; -1 for an empty list.

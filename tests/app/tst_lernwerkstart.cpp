@@ -4,10 +4,12 @@
 #include "mainwindow/mainstatefixture.h"
 #include "support/tempfiles.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -23,23 +25,29 @@ void TestLernwerkStart::startsAndStaysUp_data()
 {
     QTest::addColumn<QString>("argument"); // "<home>" stands for the throw-away home
     QTest::addColumn<bool>("idle");
+    QTest::addColumn<bool>("pipe"); // a named pipe "b.lwd" beside the document
 
-    QTest::newRow("document") << u"<home>/themen/a.lwd"_s << true;
-    QTest::newRow("folder") << u"<home>/themen"_s << true;
-    QTest::newRow("nothing") << QString() << true;
+    QTest::newRow("document") << u"<home>/themen/a.lwd"_s << true << false;
+    QTest::newRow("folder") << u"<home>/themen"_s << true << false;
+    QTest::newRow("nothing") << QString() << true << false;
     // The error about the file waits for the user before the window is ready, which shows
     // that reaching "idle" means the start went through.
-    QTest::newRow("missing document") << u"<home>/themen/fehlt.lwd"_s << false;
+    QTest::newRow("missing document") << u"<home>/themen/fehlt.lwd"_s << false << false;
+    // Reading the pipe as a document would wait for a writer before the window is ready.
+    QTest::newRow("folder with a pipe") << u"<home>/themen"_s << true << true;
 }
 
 void TestLernwerkStart::startsAndStaysUp()
 {
     QFETCH(QString, argument);
     QFETCH(bool, idle);
+    QFETCH(bool, pipe);
 
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QVERIFY(!lwtest::writeDocument(home.filePath(u"themen/a.lwd"_s), u"Erste Seite"_s).isEmpty());
+    if (pipe)
+        QCOMPARE(mkfifo(QFile::encodeName(home.filePath(u"themen/b.lwd"_s)).constData(), 0600), 0);
     // A screen large enough that the display check does not stop the start.
     const QString screen = home.filePath(u"screen.json"_s);
     QVERIFY(!lwtest::writeFile(screen, R"({"screens": [{"name": "Bildschirm", "x": 0, "y": 0,

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using lwtest::RecordingMessages;
@@ -190,6 +191,8 @@ void TestTopicList::initTestCase()
     QVERIFY(doc(u"notiz.txt"_s, u"Notiz"_s));
     QVERIFY(doc(u"unter/innen.lwd"_s, u"Innen"_s));
     QVERIFY(QDir().mkpath(m_mixed + u"ordner.lwd"_s));
+    // A named pipe: reading its header would wait for a writer that never comes.
+    QCOMPARE(mkfifo(QFile::encodeName(m_mixed + u"pipe.lwd"_s).constData(), 0600), 0);
 }
 
 void TestTopicList::pagesOfAHundredAndThirty_data()
@@ -252,6 +255,11 @@ void TestTopicList::entryCaptions()
     lw::TopicList list;
     list.Build(m_themen, QString());
     QCOMPARE(list.EntryCaption(index), caption);
+
+    // A menu takes "&" for the access key: the title's own is doubled to show as written,
+    // and the entry keeps its number as the key.
+    list.setEntries({{u"Tom & Jerry &&"_s, u"/t/a.lwd"_s, u"a.lwd"_s}}, QString());
+    QCOMPARE(list.EntryCaption(0), u"&1:  Tom && Jerry &&&&"_s);
 }
 
 void TestTopicList::columnBreak_data()
