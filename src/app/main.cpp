@@ -53,9 +53,11 @@ int main(int argc, char* argv[])
 
     lw::QSettingsStore store;
     lw::KeychainSecretStore secrets;
-    lw::TForm1 window(store, secrets, lw::LocateProgramFolders());
+    const lw::ProgramFolders folders = lw::LocateProgramFolders();
+    lw::CreateWrittenFolders(folders);
+    lw::TForm1 window(store, secrets, folders);
     log.mark("window created");
-    window.show();
+    window.ShowAtStart();
     log.mark("window shown");
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

@@ -96,9 +96,11 @@ QString SafeNamePart(const QString& name)
     return safe;
 }
 
-// The first name of the series that no file in the folder holds yet.
+// The first name of the series that no file in the folder holds yet. The folder is
+// made, with its parents, when it is missing: a fresh installation has none.
 QString FreePath(const QString& folder, const std::function<QString(int)>& nameFor)
 {
+    QDir().mkpath(folder);
     const QDir dir(folder);
     for (int counter = 0;; ++counter) {
         const QString path = dir.filePath(nameFor(counter));

@@ -58,6 +58,15 @@ ProgramFolders LocateProgramFolders(const QString& programFolder, const QString&
     return f;
 }
 
+bool CreateWrittenFolders(const ProgramFolders& folders)
+{
+    bool all = true;
+    for (const QString* folder : {&folders.Chronik, &folders.Tauschboerse, &folders.BilderGalerie,
+                                  &folders.Protokolle, &folders.Bestenlisten, &folders.Kom})
+        all = QDir().mkpath(*folder) && all;
+    return all;
+}
+
 ProgramFolders LocateProgramFolders()
 {
     return LocateProgramFolders(QCoreApplication::applicationDirPath(),

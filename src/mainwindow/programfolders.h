@@ -29,9 +29,15 @@ using FolderWritable = std::function<bool(const QString& folder)>;
 // exchange downloads, gallery, protocols, high scores, network communication) that is
 // not writable there - an installation the user may not change - moves to the same
 // subfolder of dataFolder. Sounds, help and the central file are only read and stay.
-// Nothing is created here; writers create their folder when they first need it.
+// Nothing is created here; see CreateWrittenFolders.
 ProgramFolders LocateProgramFolders(const QString& programFolder, const QString& dataFolder,
                                     const FolderWritable& writable);
+
+// Creates the folders the program writes to, with their parents, where they are missing,
+// so that a fresh installation has them before the first protocol or high-score list
+// (and the folder dialog finds its own defaults). Writers still create a folder the user
+// chose when they first need it. False when one could not be created.
+bool CreateWrittenFolders(const ProgramFolders& folders);
 
 // The folders of the running program: the folder of the executable and the user's
 // application data folder, checked with IsFolderWritable.

@@ -285,8 +285,16 @@ void TestProtocolRender::automaticSaveIntoAMissingFolder()
 {
     QTemporaryDir dir;
     lwtest::RecordingMessages messages;
-    const QString folder = dir.filePath(u"fehlt"_s);
     const QDateTime now(QDate(2024, 3, 5), QTime(8, 4, 9));
+    // A fresh installation has no protocol folder yet: it is made, with its parents.
+    const QString fresh = dir.filePath(u"prog/protokolle"_s);
+    QVERIFY(SaveProtocolAutomatically(kProtocol, fresh, u"PC"_s, now, messages));
+    QCOMPARE(QDir(fresh).entryList(QDir::Files), QStringList{u"20240305-080409-PC-0.rtf"_s});
+    QVERIFY(messages.entries.isEmpty());
+
+    // A folder that cannot be made (a file stands in the way) loses the protocol, and says so.
+    QVERIFY(!lwtest::writeFile(dir.filePath(u"datei"_s), "x").isEmpty());
+    const QString folder = dir.filePath(u"datei/fehlt"_s);
     QVERIFY(!SaveProtocolAutomatically(kProtocol, folder, u"PC"_s, now, messages));
     const QString path = folder + u"/20240305-080409-PC-0.rtf"_s;
     QCOMPARE(messages.errors(),
@@ -313,7 +321,8 @@ void TestProtocolRender::mailCopy()
     QCOMPARE(lwtest::readFile(dir.filePath(u"email-lwdprotokoll-20250701-090005-1.rtf"_s)),
              ProtocolAsRtf(kProtocol));
 
-    const QString folder = dir.filePath(u"fehlt"_s);
+    QVERIFY(!lwtest::writeFile(dir.filePath(u"datei"_s), "x").isEmpty());
+    const QString folder = dir.filePath(u"datei/fehlt"_s);
     QVERIFY(SaveProtocolForMail(kProtocol, folder, now, messages).isEmpty());
     QCOMPARE(messages.errors(),
              QStringList{u"Die Datei \""_s + folder +

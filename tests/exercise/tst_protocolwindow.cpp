@@ -2,13 +2,16 @@
 #include "exercise/protocolrender.h"
 #include "exercise/ui/tprotkomform.h"
 #include "exercise/ui/tuebprotokollform.h"
+#include "platform/xdgmailhandoff.h"
 #include "support/recordingmessages.h"
 #include "support/runprogram.h"
+#include "support/standin.h"
 #include "support/tempfiles.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -94,6 +97,7 @@ private slots:
     void mailsASavedCopy_data();
     void mailsASavedCopy();
     void mailStopsWhenTheCopyCannotBeSaved();
+    void mailOnAFreshInstallationMakesTheFolder();
     void escapeCloses();
 };
 
@@ -298,15 +302,44 @@ void TestProtocolWindow::mailsASavedCopy()
 void TestProtocolWindow::mailStopsWhenTheCopyCannotBeSaved()
 {
     Fixture f;
-    f.window.setProtocolFolder(f.dir.filePath(u"fehlt"_s));
+    // A file stands where the folder would have to be made.
+    QVERIFY(!lwtest::writeFile(f.dir.filePath(u"datei"_s), "x").isEmpty());
+    f.window.setProtocolFolder(f.dir.filePath(u"datei/fehlt"_s));
     f.window.EMailClick();
     QVERIFY(f.mail.mails.isEmpty());
     QCOMPARE(f.messages.errors().size(), 1);
-    QVERIFY(f.messages.errors()[0].startsWith(u"Die Datei \""_s + f.dir.filePath(u"fehlt/"_s)));
+    QVERIFY(
+        f.messages.errors()[0].startsWith(u"Die Datei \""_s + f.dir.filePath(u"datei/fehlt/"_s)));
     QVERIFY(f.messages.errors()[0].endsWith(
         u"\r\n\r\nDas Übungsprotokoll konnte nicht für den E-Mail-Versand zwischengespeichert "
         u"werden. Überprüfen Sie die Einstellungen unter \"Optionen | Ordner für Protokolle und "
         u"Bestenlisten\"."_s));
+}
+
+void TestProtocolWindow::mailOnAFreshInstallationMakesTheFolder()
+{
+    // Nothing of the program folder exists yet; the desktop's mail program is a stand-in
+    // that writes down what it was handed.
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"prog/protokolle/"_s);
+    const QString log = dir.filePath(u"xdg-email.log"_s);
+    lwtest::StandInPrograms programs;
+    QVERIFY(programs.addLogging(u"xdg-email"_s, log, 0));
+    lwtest::RecordingMessages messages;
+    XdgMailHandOff mail;
+    TUebProtokollForm window{messages, mail, folder, u"/home/lehrer/a.lwd"_s, false};
+    window.SetMarkup(kProtocol);
+
+    window.EMailClick();
+
+    QVERIFY(QFileInfo(folder).isDir());
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const QStringList handed = QString::fromLocal8Bit(lwtest::readFile(log)).split(u'\n');
+    const int attach = handed.indexOf(u"--attach"_s);
+    QVERIFY(attach >= 0);
+    QCOMPARE(handed.value(attach + 1), QDir(folder).filePath(files[0]));
+    QVERIFY(messages.errors().isEmpty());
 }
 
 void TestProtocolWindow::escapeCloses()

@@ -4,6 +4,7 @@
 #include "support/tempfiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,8 @@ private slots:
     void unwritableFolders_moveToTheDataFolder_data();
     void unwritableFolders_moveToTheDataFolder();
     void isFolderWritable();
+    void writtenFoldersAreCreated_data();
+    void writtenFoldersAreCreated();
     void withTrailingSeparator_data();
     void withTrailingSeparator();
 };
@@ -122,6 +125,43 @@ void TestProgramFolders::isFolderWritable()
     QVERIFY(!file.isEmpty());
     QVERIFY(!lw::IsFolderWritable(file));
     QVERIFY(!lw::IsFolderWritable(file + u"/protokolle/"_s));
+}
+
+void TestProgramFolders::writtenFoldersAreCreated_data()
+{
+    QTest::addColumn<bool>("installationWritable");
+    QTest::newRow("in the program folder") << true;
+    QTest::newRow("in the data folder of a read-only installation") << false;
+}
+
+void TestProgramFolders::writtenFoldersAreCreated()
+{
+    QFETCH(bool, installationWritable);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    // A fresh installation, and a data folder whose parents do not exist yet either.
+    const QString program = root.filePath(u"prog"_s);
+    QVERIFY(QDir().mkpath(program));
+    const QString data = root.filePath(u"home/.local/share/Lernwerk"_s);
+    const lw::ProgramFolders f = lw::LocateProgramFolders(
+        program, data, [&](const QString&) { return installationWritable; });
+
+    QVERIFY(lw::CreateWrittenFolders(f));
+    const QString base = installationWritable ? program : data;
+    for (const QString& name : {u"chronik"_s, u"tauschboerse"_s, u"bildergalerie"_s,
+                                u"protokolle"_s, u"bestenlisten"_s, u"kom"_s})
+        QVERIFY2(QFileInfo(base + u'/' + name).isDir(), qPrintable(name));
+    // Only what the program writes: sounds and help are shipped, never made.
+    QVERIFY(!QFileInfo::exists(f.Sound));
+    QVERIFY(!QFileInfo::exists(f.Hilfe));
+    if (!installationWritable)
+        QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+    // A folder that cannot be made (a file is in the way) is reported.
+    lw::ProgramFolders blocked = f;
+    QVERIFY(!lwtest::writeFile(root.filePath(u"datei"_s), "x").isEmpty());
+    blocked.Kom = root.filePath(u"datei/kom/"_s);
+    QVERIFY(!lw::CreateWrittenFolders(blocked));
 }
 
 void TestProgramFolders::withTrailingSeparator_data()
