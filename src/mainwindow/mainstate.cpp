@@ -3,6 +3,7 @@
 #include "centralsettings.h"
 #include "document/documentreader.h"
 #include "document/documentwriter.h"
+#include "document/fileerrors.h"
 #include "mainwindowtexts.h"
 #include "platform/messages.h"
 #include "platform/secretstore.h"
@@ -211,7 +212,10 @@ bool MainState::RequestClose()
 {
     if (!confirmAbortRun() || !confirmChanges())
         return false;
-    WriteAllSettings();
+    // The program ends all the same, but the user learns that this session's settings
+    // are gone (a full disk, a home folder that became read-only).
+    if (!WriteAllSettings())
+        m_messages.error(FileUnwritableMessage(m_store.fileName()));
     return true;
 }
 

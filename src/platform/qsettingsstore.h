@@ -30,7 +30,7 @@ public:
     void remove(const QString& name) override;
     bool sync() override;
 
-    QString fileName() const;
+    QString fileName() const override;
 
 private:
     void indexKeys();

@@ -20,6 +20,8 @@ public:
     virtual void remove(const QString& name) = 0;
     // Makes the written values durable; false when they could not be stored.
     virtual bool sync() = 0;
+    // Where the values are kept, as a failed write names it to the user.
+    virtual QString fileName() const = 0;
 };
 
 // Keeps the values in memory only: for tests, and for runs that must not touch the
@@ -30,6 +32,7 @@ public:
     void setValue(const QString& name, const QVariant& value) override;
     void remove(const QString& name) override;
     bool sync() override { return syncSucceeds; }
+    QString fileName() const override { return QStringLiteral("Lernwerk.ini"); }
 
     // Every stored name in the spelling it was first stored under, sorted.
     QStringList names() const;

@@ -3,6 +3,7 @@
 // questions that guard the Document and the end of the program.
 #include "document/document.h"
 #include "document/documentreader.h"
+#include "document/fileerrors.h"
 #include "mainstatefixture.h"
 #include "mainwindow/mainstate.h"
 #include "mainwindow/mainwindowtexts.h"
@@ -111,6 +112,7 @@ private slots:
     void exchangeAccessCodeNeedsAcceptedTerms();
     void secretsGoToTheKeyringOnly_data();
     void secretsGoToTheKeyringOnly();
+    void settingsThatCannotBeWrittenAreReported();
     void commandLine_data();
     void commandLine();
     void questionsBeforeLeavingTheDocument_data();
@@ -280,6 +282,18 @@ void TestMainState::secretsGoToTheKeyringOnly()
     }
 
     QCOMPARE(run.start().settings().TBKennwort, nextRun);
+}
+
+void TestMainState::settingsThatCannotBeWrittenAreReported()
+{
+    Run run;
+    lw::MainState& state = run.start();
+    state.settings().WerkzeugPos = 1;
+    run.store.syncSucceeds = false; // a full disk, a home folder made read-only
+
+    // The program still ends, but not without a word.
+    QVERIFY(state.RequestClose());
+    QCOMPARE(run.messages.errors(), QStringList{lw::FileUnwritableMessage(u"Lernwerk.ini"_s)});
 }
 
 void TestMainState::commandLine_data()
