@@ -135,7 +135,9 @@ private slots:
         QFETCH(QString, title);
         RecordingMessages messages;
         TBestListForm form(
-            network, {entry(u"Ben"_s, 0.9, 115000, u"PC-02"_s), entry(u"Anna"_s, 0.85, 130999)},
+            network,
+            {entry(u"Ben"_s, 0.9, 115000, u"PC-02"_s), entry(u"Anna"_s, 0.85, 130999),
+             entry(u"Maximilian-Alexander Friedrich von Hohenzollern-Sigmaringen"_s, 0.5, 61000)},
             messages, QString());
         QCOMPARE(form.windowTitle(), title);
         QCOMPARE(form.note()->text(), u"Teil-Wiederholungen werden nicht berücksichtigt."_s);
@@ -145,18 +147,27 @@ private slots:
         QCOMPARE(form.closeButton()->text(), u"Schließen"_s);
 
         const QTableWidget* grid = form.grid();
-        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(grid->rowCount(), 3);
         QCOMPARE(rowTexts(grid, 0), (QStringList{u"1"_s, u"Ben"_s, u"PC-02"_s, u"90.0 %"_s,
                                                  u"01:55"_s, u"5 Mar 2024 15:00:00"_s}));
         QCOMPARE(rowTexts(grid, 1), (QStringList{u"2"_s, u"Anna"_s, u"PC-01"_s, u"85.0 %"_s,
                                                  u"02:10"_s, u"5 Mar 2024 15:00:00"_s}));
+        // The designed widths, or wider where this font needs it for a caption or value.
         const QList<int> widths{40, 200, 100, 80, 80, 140};
         const QStringList captions{u"Pos."_s,     u"Name"_s,           u"Rechner"_s,
                                    u"Leistung"_s, u"Zeit (Min:Sek)"_s, u"Datum/Uhrzeit"_s};
         const bool centred[] = {true, false, false, true, true, false};
+        const QFontMetrics headerFont(grid->horizontalHeader()->font());
+        const QFontMetrics cellFont(grid->font());
         for (int c = 0; c < 6; ++c) {
             QCOMPARE(grid->horizontalHeaderItem(c)->text(), captions.at(c));
-            QCOMPARE(grid->columnWidth(c), widths.at(c));
+            QVERIFY(grid->columnWidth(c) >= widths.at(c));
+            QVERIFY2(grid->columnWidth(c) > headerFont.horizontalAdvance(captions.at(c)),
+                     qPrintable(captions.at(c)));
+            for (int r = 0; r < grid->rowCount(); ++r)
+                QVERIFY2(grid->columnWidth(c) >
+                             cellFont.horizontalAdvance(grid->item(r, c)->text()),
+                         qPrintable(grid->item(r, c)->text()));
             const Qt::Alignment horizontal =
                 Qt::Alignment(grid->item(0, c)->textAlignment()) & Qt::AlignHorizontal_Mask;
             QCOMPARE(horizontal, centred[c] ? Qt::AlignHCenter : Qt::AlignLeft);
@@ -171,7 +182,11 @@ private slots:
         const TBestListForm form(false, {entry(u"Jürgen"_s, 0.5, 61000)}, messages, QString());
         const lw::TextTable t = form.table();
         QCOMPARE(t.fixedRows, 1);
-        QCOMPARE(t.colWidths, (QList<int>{40, 200, 100, 80, 80, 140}));
+        // Printed as wide as shown.
+        QList<int> shown;
+        for (int c = 0; c < form.grid()->columnCount(); ++c)
+            shown.append(form.grid()->columnWidth(c));
+        QCOMPARE(t.colWidths, shown);
         QCOMPARE(t.alignments, (QList<int>{1, 0, 0, 1, 1, 0}));
         QCOMPARE(lw::GridAsText(t),
                  u"Pos.\tName\tRechner\tLeistung\tZeit (Min:Sek)\tDatum/Uhrzeit\r\n"

@@ -2,18 +2,25 @@
 // the next start, the command line in the caption, the close button and the file
 // commands with their questions, and the window's own commands and keys.
 #include "document/documentreader.h"
+#include "document/fileerrors.h"
 #include "mainstatefixture.h"
 #include "mainwindow/ui/tform1.h"
 #include "platform/secretstore.h"
 #include "platform/settingsstore.h"
 #include "platform/shell.h"
 #include "support/recordingmessages.h"
+#include "support/standin.h"
+#include "support/tempfiles.h"
 
 #include <memory>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -105,6 +112,8 @@ private slots:
     void centralOptionsDecideTheToolBarSide();
     void settingsSurviveShutdownAndStart();
     void commandLineDocumentInCaptionAndTitle();
+    void textsFromFilesShowAsWritten_data();
+    void textsFromFilesShowAsWritten();
     void closeButtonAsksAndStays_data();
     void closeButtonAsksAndStays();
     void abortedExerciseGivesBackTheLearningViewMenus();
@@ -121,6 +130,8 @@ private slots:
     void shiftAltGBringsTheWindowBack();
     void helpOpensTheIndexOrSaysWhy_data();
     void helpOpensTheIndexOrSaysWhy();
+    void helpGoesThroughXdgOpen_data();
+    void helpGoesThroughXdgOpen();
     void titleClickHidesAndShowsTheTitle();
 };
 
@@ -245,6 +256,59 @@ void TestTForm1::commandLineDocumentInCaptionAndTitle()
     (*w)->Activate({setup.inst.root()});
     QCOMPARE(w->state().currentFolder(), setup.inst.path(u"themen/"_s));
     QCOMPARE((*w)->windowTitle(), kCaption + u" - a.lwd"_s);
+}
+
+void TestTForm1::textsFromFilesShowAsWritten_data()
+{
+    // Each text is used as a document title and as the name of a folder and a file, so
+    // it holds no "/".
+    QTest::addColumn<QString>("text");
+    QTest::newRow("tags") << u"<b>fett<i>kursiv"_s;
+    QTest::newRow("picture") << u"<img src=\"zero\" width=4000 height=4000>"_s;
+    QTest::newRow("entities") << u"&amp; &lt;tag&gt; &#65;"_s;
+    QTest::newRow("access key and changed marker") << u"Tom & Jerry [*]"_s;
+    QTest::newRow("long line") << u"<u>"_s + QString(3000, u'W');
+}
+
+void TestTForm1::textsFromFilesShowAsWritten()
+{
+    QFETCH(QString, text);
+    Setup setup;
+    const QString folder = setup.inst.path(u"themen/"_s) + text.left(200);
+    const QString fileName = text.left(200) + u".lwd"_s;
+    const QString path = lwtest::writeDocument(folder + u'/' + fileName, text);
+    QVERIFY(!path.isEmpty());
+    auto w = setup.open();
+    (*w)->Activate({path});
+    QVERIFY(w->showAndWait());
+
+    // The title line, the caption and the topic menu show the characters themselves.
+    QLabel* title = (*w)->titleLabel();
+    QCOMPARE(title->textFormat(), Qt::PlainText);
+    QCOMPARE(title->text(), u"(1) "_s + text);
+    // What the window system shows: "[*]" is no changed-marker here.
+    QCOMPARE((*w)->windowHandle()->title(), kCaption + u" - "_s + fileName);
+    const QAction* entry = (*w)->findChild<QAction*>(u"MenueThemaItem0"_s);
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), u"&1:  "_s + QString(text).replace(u'&', u"&&"_s));
+
+    // A message box naming the folder shows it as written as well.
+    (*w)->setMessages(nullptr);
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        const auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
+        shown = label ? label->text() : QString();
+        format = label ? label->textFormat() : Qt::AutoText;
+        box->reject();
+    });
+    const QString missing = folder + u"/fehlt.lwd"_s;
+    QVERIFY(!w->state().OpenDocument(missing));
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(shown, lw::FileMissingMessage(missing));
 }
 
 void TestTForm1::closeButtonAsksAndStays_data()
@@ -577,6 +641,49 @@ void TestTForm1::helpOpensTheIndexOrSaysWhy()
         QVERIFY(w->messages.entries.isEmpty());
     } else {
         QCOMPARE(w->messages.errors(),
+                 QStringList{u"Die Datei \""_s + target +
+                             u"\" kann nicht geöffnet werden. Sie benötigen einen Webbrowser "
+                             u"(z.B. Internet Explorer) um dieses Dokument anzusehen."_s});
+    }
+}
+
+void TestTForm1::helpGoesThroughXdgOpen_data()
+{
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("browser found") << 0;
+    QTest::newRow("no method available") << 3;
+}
+
+void TestTForm1::helpGoesThroughXdgOpen()
+{
+    QFETCH(int, exitCode);
+    // A program folder whose name holds "#": pasted into an address it would cut the
+    // path there.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString program = root.filePath(u"C#-Kurs"_s);
+    const QString index = program + u"/hilfe/index.html"_s;
+    QVERIFY(!lwtest::writeFile(index, "<html></html>").isEmpty());
+    const QString log = root.filePath(u"xdg-open.log"_s);
+    lwtest::StandInPrograms programs;
+    QVERIFY(programs.addLogging(u"xdg-open"_s, log, exitCode));
+
+    lw::MemorySettingsStore store;
+    lw::MemorySecretStore secrets;
+    lw::TForm1 form(store, secrets,
+                    lw::LocateProgramFolders(program, root.filePath(u"daten"_s),
+                                             [](const QString&) { return true; }));
+    RecordingMessages messages;
+    form.setMessages(&messages);
+    form.Activate({});
+    form.action(u"Inhalt1"_s)->trigger();
+
+    QCOMPARE(QString::fromLocal8Bit(lwtest::readFile(log)), index + u'\n');
+    if (exitCode == 0) {
+        QVERIFY(messages.entries.isEmpty());
+    } else {
+        const QString target = QUrl::fromLocalFile(index).toString();
+        QCOMPARE(messages.errors(),
                  QStringList{u"Die Datei \""_s + target +
                              u"\" kann nicht geöffnet werden. Sie benötigen einen Webbrowser "
                              u"(z.B. Internet Explorer) um dieses Dokument anzusehen."_s});

@@ -32,6 +32,8 @@ TMeldForm::TMeldForm(QWidget* parent)
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     m_info = new QLabel(this);
     m_info->setObjectName(QStringLiteral("InfoLab"));
+    // Progress lines name documents and folders: plain text.
+    m_info->setTextFormat(Qt::PlainText);
     m_info->setAlignment(Qt::AlignCenter);
     m_info->setWordWrap(false);
     QFont font(QStringLiteral("Arial"));

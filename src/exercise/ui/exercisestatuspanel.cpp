@@ -24,6 +24,7 @@ QLabel* value(const QString& name, const QString& widest)
 {
     auto* label = new QLabel;
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);

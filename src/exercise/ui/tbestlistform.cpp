@@ -43,6 +43,8 @@ const std::array<Column, 6> kColumns{{
 }};
 
 constexpr int kRowHeight = 19;
+// Room beside a cell's text: the grid's margins and a little air.
+constexpr int kCellPadding = 16;
 
 Qt::Alignment cellAlignment(TextTable::Alignment alignment)
 {
@@ -76,11 +78,16 @@ QTableWidget* newGrid(const QList<BestListDataTyp>& entries)
     grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
     grid->horizontalHeader()->setFixedHeight(kRowHeight);
     grid->horizontalHeader()->setHighlightSections(false);
+    // The designed widths, widened where this font needs more for a caption or a value.
+    const QFontMetrics cellFont(grid->font());
+    const QFontMetrics headerFont(grid->horizontalHeader()->font());
+    std::array<int, kColumns.size()> widths{};
     for (int c = 0; c < int(kColumns.size()); ++c) {
         auto* header = new QTableWidgetItem(kColumns[c].caption);
         header->setTextAlignment(cellAlignment(kColumns[c].alignment));
         grid->setHorizontalHeaderItem(c, header);
-        grid->setColumnWidth(c, kColumns[c].width);
+        widths[c] = std::max(kColumns[c].width,
+                             headerFont.horizontalAdvance(kColumns[c].caption) + kCellPadding);
     }
     for (int r = 0; r < int(entries.size()); ++r) {
         const QStringList cells = HighScoreRowTexts(r + 1, entries.at(r));
@@ -88,8 +95,13 @@ QTableWidget* newGrid(const QList<BestListDataTyp>& entries)
             auto* item = new QTableWidgetItem(cells.at(c));
             item->setTextAlignment(cellAlignment(kColumns[c].alignment));
             grid->setItem(r, c, item);
+            widths[c] = std::max(widths[c], cellFont.horizontalAdvance(cells.at(c)) + kCellPadding);
         }
     }
+    for (int c = 0; c < int(kColumns.size()); ++c)
+        grid->setColumnWidth(c, widths[c]);
+    // A window made wider gives the room to the last column instead of leaving it empty.
+    grid->horizontalHeader()->setStretchLastSection(true);
     return grid;
 }
 
@@ -143,8 +155,8 @@ TBestListForm::TBestListForm(bool network, const QList<BestListDataTyp>& entries
     layout->addLayout(buttons);
 
     int tableWidth = 2 * m_grid->frameWidth() + 20; // room for the vertical scroll bar
-    for (const Column& column : kColumns)
-        tableWidth += column.width;
+    for (int c = 0; c < m_grid->columnCount(); ++c)
+        tableWidth += m_grid->columnWidth(c);
     m_grid->setMinimumWidth(tableWidth);
     resize(tableWidth + 24, 420);
     ApplyDialogLook(this);

@@ -26,6 +26,8 @@ QLabel* namedLabel(const QString& name, bool emphasised = false)
 {
     auto* label = new QLabel;
     label->setObjectName(name);
+    // Values and names from the run, never markup.
+    label->setTextFormat(Qt::PlainText);
     QFont font = label->font();
     font.setBold(true);
     if (emphasised)

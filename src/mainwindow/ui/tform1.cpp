@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "common/ui/dialoglook.h"
+#include "common/ui/screenfit.h"
 #include "common/ui/tinfobox.h"
 #include "common/ui/tinfoboxform.h"
 #include "common/ui/tmeldform.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace lw {
@@ -41,6 +43,8 @@ namespace lw {
 namespace {
 
 constexpr int kToolBarWidth = 118;
+// The window's size on first start where the screen has room for it.
+constexpr QSize kDesignSize(1076, 780);
 
 QString textsOnScreen(QString text)
 {
@@ -106,7 +110,8 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
 {
     setObjectName(QStringLiteral("Form1"));
     m_boxes.setTitle(m_state->ApplicationTitle());
-    resize(1076, 780);
+    resize(kDesignSize);
+    KeepWindowsOnScreen();
     m_state->askSavePath = [this] { return askSavePath(); };
     m_state->runAborted = [this] {
         if (m_exercise)
@@ -136,6 +141,16 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
     };
     EnterLearningView();
     ShowTitle();
+}
+
+void TForm1::ShowAtStart()
+{
+    // On a classroom laptop (1366 × 768, 1280 × 720) the designed size is taller than the
+    // screen; the whole screen then is the best it can get.
+    if (FitsScreen(kDesignSize))
+        show();
+    else
+        showMaximized();
 }
 
 TForm1::~TForm1()
@@ -294,8 +309,10 @@ void TForm1::buildMenus()
     home->setShortcut(QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_G));
     home->setShortcutContext(Qt::WindowShortcut);
     connect(home, &QAction::triggered, this, [this] {
+        showNormal();
         move(0, 0);
-        resize(1076, 780);
+        resize(kDesignSize);
+        FitToScreen(this);
     });
     addAction(home);
 }
@@ -318,6 +335,8 @@ void TForm1::buildPanels()
     titleRow->setContentsMargins(8, 4, 8, 4);
     m_titleLabel = new QLabel(m_titlePanel);
     m_titleLabel->setObjectName(QStringLiteral("TitelLab"));
+    // The title comes from the document file: never read as markup.
+    m_titleLabel->setTextFormat(Qt::PlainText);
     QFont titleFont = m_titleLabel->font();
     titleFont.setPointSize(titleFont.pointSize() + 3);
     titleFont.setBold(true);
@@ -684,7 +703,9 @@ void TForm1::SetLayer(int ebene, bool on)
 void TForm1::ShowTitle()
 {
     const TitleLineTexts line = m_state->titleLine();
-    setWindowTitle(line.caption);
+    // "[*]" in a file name would be taken for the window's changed-marker; doubled, it
+    // shows as it is.
+    setWindowTitle(QString(line.caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
     m_titleLabel->setText(line.label);
     m_titleLabel->setToolTip(line.hint);
     if (m_topicMenu)
@@ -761,8 +782,10 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::Inhalt1Click()
 {
+    // Built as an address, not pasted together: a "#" or "?" in the program folder
+    // ("C#-Kurs") would otherwise cut the path.
     const QString target =
-        QStringLiteral("file://") + m_state->folders().Hilfe + QStringLiteral("index.html");
+        QUrl::fromLocalFile(m_state->folders().Hilfe + QStringLiteral("index.html")).toString();
     if (!m_activeShell->open(target))
         m_messages->error(texts::BrowserFehlt(target));
 }

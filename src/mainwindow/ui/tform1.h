@@ -42,6 +42,9 @@ public:
     ~TForm1() override;
 
     MainState& state() { return *m_state; }
+    // Shows the window for the first time: in its designed size where the screen has
+    // room for it, else maximised.
+    void ShowAtStart();
     // The first activation: settings, command line, menus. Runs once.
     void Activate(const QStringList& arguments);
 
