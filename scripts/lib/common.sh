@@ -5,11 +5,12 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 BUILD_DIR="${LERNWERK_BUILD_DIR:-$ROOT/build}"
 
 # Debian packages for building and running Lernwerk (xdg-utils hands links, help and
-# mail to the desktop's programs).
+# mail to the desktop's programs; Qt's German translations give its own dialogs German
+# texts).
 BUILD_PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev
-  qtkeychain-qt6-dev libsecret-1-0
+  qtkeychain-qt6-dev libsecret-1-0 qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
   xdg-utils
 )

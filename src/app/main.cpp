@@ -3,6 +3,7 @@
 #include "mainwindow/ui/tform1.h"
 #include "platform/keychainsecretstore.h"
 #include "platform/qsettingsstore.h"
+#include "platform/ui/germantexts.h"
 #include "platform/ui/qtmessages.h"
 
 #include <cstdio>
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Lernwerk"));
     QApplication::setOrganizationName(QStringLiteral("Lernwerk"));
     QApplication::setApplicationVersion(QStringLiteral(LERNWERK_VERSION));
+    lw::UseGermanTexts(app);
     log.mark("application");
 
     lw::QtMessages boxes;
