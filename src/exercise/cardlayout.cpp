@@ -44,6 +44,18 @@ CardColumn LayoutCardColumn(QSize panel, const QList<int>& heights)
     return column;
 }
 
+QRect FeedbackPlace(const QRect& panel, int pictureWidth, QSize cardArea, QSize box)
+{
+    constexpr int kGap = 8; // from the separator and from the panel's top
+    int left = panel.left() + pictureWidth - kGap - box.width();
+    if (left < panel.left())
+        left = panel.left() + panel.width() - box.width();
+    left = std::clamp(left, 0, std::max(0, cardArea.width() - box.width()));
+    const int top =
+        std::clamp(panel.top() + kGap, 0, std::max(0, cardArea.height() - box.height()));
+    return QRect(QPoint(left, top), box);
+}
+
 QList<QRect> QuestionSlots(QSize picture, const RandTyp& margins)
 {
     const double usableW = picture.width() * (1.0 - margins.Links - margins.Rechts);

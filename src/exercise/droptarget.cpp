@@ -29,27 +29,39 @@ bool AcceptsCards(const ObjDataTyp& o, int index, const ExerciseRun& run)
 
 QRectF BoxOf(const ObjDataTyp& o)
 {
+    if (!WasDrawn(o))
+        return {};
     const RandTyp& r = o.Rahmen;
-    if (r.Rechts < r.Links || r.Unten < r.Oben || r.Links < 0.0)
-        return {}; // never drawn
     return QRectF(QPointF(r.Links, r.Oben), QPointF(r.Rechts, r.Unten));
 }
 
 int FirstTarget(const Document& doc, const ExerciseRun& run,
                 const std::function<bool(const QRectF&)>& hit)
 {
-    const QList<ObjDataTyp>& objects = doc.Objektliste;
-    for (int i = 0; i < objects.size(); ++i) {
-        if (!AcceptsCards(objects[i], i, run))
-            continue;
-        const QRectF box = BoxOf(objects[i]);
-        if (!box.isNull() && hit(box))
+    for (int i = 0; i < doc.Objektliste.size(); ++i) {
+        if (IsOpenTarget(doc, run, i) && hit(BoxOf(doc.Objektliste[i])))
             return i;
     }
     return -1;
 }
 
 } // namespace
+
+bool WasDrawn(const ObjDataTyp& o)
+{
+    // Objects not drawn have -1 everywhere; a fresh one has not been given a box yet.
+    const RandTyp& r = o.Rahmen;
+    return r.Links >= 0.0 && r.Rechts >= r.Links && r.Unten >= r.Oben &&
+           (r.Rechts > r.Links || r.Unten > r.Oben);
+}
+
+bool IsOpenTarget(const Document& doc, const ExerciseRun& run, int index)
+{
+    if (index < 0 || index >= doc.Objektliste.size())
+        return false;
+    const ObjDataTyp& o = doc.Objektliste[index];
+    return AcceptsCards(o, index, run) && WasDrawn(o);
+}
 
 int FindDropTarget(const Document& doc, const ExerciseRun& run, const QRectF& cardOnPage)
 {

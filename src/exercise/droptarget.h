@@ -6,6 +6,15 @@ namespace lw {
 
 class Document;
 struct ExerciseRun;
+struct ObjDataTyp;
+
+// Whether the view drew the object the last time it drew the page; its Rahmen then holds
+// the box it was drawn in.
+bool WasDrawn(const ObjDataTyp& o);
+
+// Whether object `index` takes a card now and the view drew it, so that a card can be
+// put on it.
+bool IsOpenTarget(const Document& doc, const ExerciseRun& run, int index);
 
 // The open target a card held at cardOnPage (fractions of the page) lies over: first an
 // object whose drawn box holds the midpoint of the card's left edge, else the first one

@@ -1,6 +1,7 @@
 #include "exercise/querylist.h"
 
 #include "document/document.h"
+#include "exercise/keyboardorder.h"
 #include "exercise/normalizedtext.h"
 #include "platform/random.h"
 
@@ -108,7 +109,7 @@ void SortTargets(const Document& doc, ExerciseRun& run)
         const ObjDataTyp& ob = doc.Objektliste[tb];
         if (doc.Header.Anordnung.GeordnetArt != 0)
             return LessText(NormalizedText(oa.Text), NormalizedText(ob.Text));
-        return oa.Ky < ob.Ky || (oa.Ky == ob.Ky && oa.Kx < ob.Kx);
+        return ReadsBefore(oa, ob);
     };
     SelectionSort(q.size(), less, swapTargets);
 }

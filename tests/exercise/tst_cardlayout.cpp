@@ -62,6 +62,31 @@ private slots:
         QCOMPARE(lw::CardHeight(obj), height);
     }
 
+    void feedbackGoesBesideTheCardColumn_data()
+    {
+        QTest::addColumn<QRect>("panel");
+        QTest::addColumn<int>("pictureWidth");
+        QTest::addColumn<QSize>("cardArea");
+        QTest::addColumn<QRect>("place");
+        // The column starts 5 px right of the picture area, behind a 3 px separator.
+        QTest::newRow("8 px left of the separator, 8 px below the top")
+            << QRect(9, 8, 783, 584) << 598 << QSize(800, 600) << QRect(406, 16, 193, 49);
+        QTest::newRow("no column: the top right corner of the panel")
+            << QRect(9, 8, 783, 584) << 783 << QSize(800, 600) << QRect(591, 16, 193, 49);
+        QTest::newRow("picture area too narrow: over the free top of the column")
+            << QRect(9, 8, 383, 284) << 150 << QSize(400, 300) << QRect(199, 16, 193, 49);
+        QTest::newRow("card area narrower than the text: from its left edge")
+            << QRect(9, 8, 150, 30) << 100 << QSize(167, 46) << QRect(0, 0, 193, 49);
+    }
+    void feedbackGoesBesideTheCardColumn()
+    {
+        QFETCH(QRect, panel);
+        QFETCH(int, pictureWidth);
+        QFETCH(QSize, cardArea);
+        QFETCH(QRect, place);
+        QCOMPARE(lw::FeedbackPlace(panel, pictureWidth, cardArea, lw::kFeedbackTextSize), place);
+    }
+
     void questionSlotsFollowThePageMargins()
     {
         const lw::RandTyp margins{0.1, 0.05, 0.1, 0.05};

@@ -3,111 +3,21 @@
 #include "common/ui/tinfoboxform.h"
 #include "exercise/cardlayout.h"
 #include "exercise/highscores.h"
-#include "exercise/ui/exercisepanel.h"
 #include "exercise/ui/tuebfertigform.h"
 #include "exercise/ui/tuebprotokollform.h"
-#include "exercise/ui/widgetexercisehost.h"
-#include "mainwindow/ui/learningview.h"
-#include "mainwindow/ui/tform1.h"
-#include "platform/secretstore.h"
-#include "platform/settingsstore.h"
-#include "support/fakeclock.h"
-#include "support/recordingmessages.h"
+#include "exercisewindow.h"
 
-#include <memory>
-#include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QtTest>
 
 using namespace Qt::StringLiterals;
-using lwtest::RecordingMessages;
+using lwtest::ComparePoints;
 using Answer = lw::Messages::Answer;
-
-namespace {
-
-// A main window with a free assignment of three labels, started without the option
-// and name dialogs. The window goes first, before the recorder it talks to.
-struct Window {
-    QTemporaryDir dir;
-    lw::MemorySettingsStore store;
-    lw::MemorySecretStore secrets;
-    RecordingMessages messages;
-    std::unique_ptr<lw::TForm1> form;
-
-    Window()
-        : form(std::make_unique<lw::TForm1>(
-              store, secrets,
-              lw::LocateProgramFolders(dir.filePath(u"prog"_s), dir.filePath(u"daten"_s),
-                                       [](const QString&) { return true; })))
-    {
-        form->setMessages(&messages);
-        form->resize(1000, 700);
-        lw::Document& doc = form->state().document();
-        doc.NewDocument();
-        QImage picture(600, 400, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        doc.Basisbild = picture;
-        for (const auto& [text, kx, ky] :
-             {std::tuple{u"Ahorn"_s, 0.15, 0.2}, std::tuple{u"Birke"_s, 0.2, 0.55},
-              std::tuple{u"Eiche"_s, 0.3, 0.85}})
-            doc.AddObject(lw::kTypAbfrageBeschriftung, 1, text, 12, kx, ky, kx, ky, -1);
-        form->state().settings().UebNameEingabe = false;
-        // The result window is modal; the tests that want it open it themselves.
-        form->state().settings().UebErgebAnzeigen = false;
-        form->exercise()->optionMemory().DialogVorJederUebung = false;
-        form->show();
-        form->UpdateModeDisplay();
-        form->Redraw();
-    }
-
-    lw::ExercisePanel* panel() const { return form->exercise()->panel(); }
-    lw::ExerciseRun& run() const { return form->exercise()->run(); }
-    const lw::ObjDataTyp& object(int i) const { return form->state().document().Objektliste[i]; }
-
-    bool start()
-    {
-        form->action(u"UebungStart1"_s)->trigger();
-        return run().running() && panel()->isVisible();
-    }
-
-    // The centre of an object's drawn box: as fractions, and as a pixel of the panel
-    // found through the view image the object was drawn into.
-    QPointF centreOnPage(int object) const
-    {
-        const lw::RandTyp& b = this->object(object).Rahmen;
-        return {(b.Links + b.Rechts) / 2, (b.Oben + b.Unten) / 2};
-    }
-    QPoint centreOnPanel(int object) const
-    {
-        lw::PageComposer& composer = form->state().composer();
-        lw::LearningView* view = form->learningView();
-        const QPoint inView = view->imageRect().topLeft() +
-                              composer.ToPixels(centreOnPage(object)) - composer.windowOffset();
-        return panel()->mapFrom(view, inView);
-    }
-    // One page pixel as a fraction, the tolerance of a position given in pixels.
-    double pixel() const { return 1.0 / form->state().composer().pageSize().width(); }
-};
-
-void ComparePoints(QPointF actual, QPointF expected, double tolerance)
-{
-    QVERIFY2(std::abs(actual.x() - expected.x()) <= tolerance &&
-                 std::abs(actual.y() - expected.y()) <= tolerance,
-             qPrintable(u"(%1, %2) instead of (%3, %4)"_s.arg(actual.x())
-                            .arg(actual.y())
-                            .arg(expected.x())
-                            .arg(expected.y())));
-}
-
-} // namespace
+using Window = lwtest::ExerciseWindow;
 
 class TestExercisePanel : public QObject {
     Q_OBJECT
@@ -486,20 +396,14 @@ private slots:
         // Each card is put on its own position; the last one ends the run.
         QString title, note, right;
         bool entryOffered = true;
-        // The result window is modal: a timer reads and closes it once it is up.
-        QTimer watcher;
-        connect(&watcher, &QTimer::timeout, [&] {
-            auto* result = qobject_cast<lw::TUebFertigForm*>(QApplication::activeModalWidget());
-            if (!result)
-                return;
-            watcher.stop();
-            title = result->windowTitle();
-            note = result->noteLabel()->text();
-            entryOffered = result->entryButton()->isVisible();
-            right = result->findChild<QLabel*>(u"RichtigLab"_s)->text();
-            result->learningViewButton()->click();
+        // The result window is modal: it is read and closed once it is up.
+        const lwtest::WhenModal<lw::TUebFertigForm> watcher([&](lw::TUebFertigForm& result) {
+            title = result.windowTitle();
+            note = result.noteLabel()->text();
+            entryOffered = result.entryButton()->isVisible();
+            right = result.findChild<QLabel*>(u"RichtigLab"_s)->text();
+            result.learningViewButton()->click();
         });
-        watcher.start(50);
         for (int round = 0; round < 3; ++round) {
             int card = -1;
             for (int c = 0; c < w.run().cards.size(); ++c)
@@ -554,18 +458,12 @@ private slots:
             field(entry)->setText(entry == 1 ? u"falsch"_s
                                              : w.object(w.run().queries[entry].target).Text);
         const QString failed = w.object(w.run().queries[1].target).Text;
-        QTimer watcher;
         bool offered = false;
-        connect(&watcher, &QTimer::timeout, [&] {
-            auto* result = qobject_cast<lw::TUebFertigForm*>(QApplication::activeModalWidget());
-            if (!result)
-                return;
-            watcher.stop();
-            offered = result->failedOnlyButton()->isEnabled();
-            result->failedOnlyButton()->click();
-            result->repeatButton()->click();
+        const lwtest::WhenModal<lw::TUebFertigForm> watcher([&](lw::TUebFertigForm& result) {
+            offered = result.failedOnlyButton()->isEnabled();
+            result.failedOnlyButton()->click();
+            result.repeatButton()->click();
         });
-        watcher.start(50);
         QTest::mouseClick(w.panel()->findChild<QPushButton*>(u"UebOkBtn"_s), Qt::LeftButton);
         QVERIFY(offered);
         // The repetition runs at once, with the one failed query.

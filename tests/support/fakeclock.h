@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 
+#include <functional>
 #include <QList>
 
 namespace lwtest {
@@ -16,6 +17,9 @@ public:
 
     // The pauses asked for, in order, as given (also those of 0 or less).
     QList<int> pauses;
+    // Called inside every pause with its length, after the clock moved on: a test looks
+    // at the screen, or tries input, while the engine waits.
+    std::function<void(int ms)> duringPause;
 
     qint64 tickCount() const override { return m_now; }
     void sleep(int ms) override;

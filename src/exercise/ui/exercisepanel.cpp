@@ -5,9 +5,9 @@
 #include "exercise/exerciserun.h"
 #include "exercise/normalizedtext.h"
 #include "exercise/tasklines.h"
+#include "fittingfont.h"
 
 #include <algorithm>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,21 +27,6 @@ constexpr int kCardColumnMinimum = 100;
 bool IsPictureCard(const ObjDataTyp& o)
 {
     return (o.Typ == kTypAbfrageBild || o.Typ == 32 || o.Typ == 43) && !o.Bild.isNull();
-}
-
-// The largest size from 11 pt down to 7 pt at which the text fits the card.
-QFont CardFont(const QString& text, const QRect& area)
-{
-    QFont font(QStringLiteral("Arial"), 11);
-    for (int pt = 11; pt > 7; --pt) {
-        font.setPointSize(pt);
-        const QRect need =
-            QFontMetrics(font).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text);
-        if (need.width() <= area.width() && need.height() <= area.height())
-            return font;
-    }
-    font.setPointSize(7);
-    return font;
 }
 
 } // namespace
@@ -82,23 +67,29 @@ void ExercisePanel::aimAt(QPointF pageFractions, const QRectF& cardOnPage)
 {
     // A basket under the card wins; the places inside it are judged when it lands.
     const int basket = m_basketAt ? m_basketAt(pageFractions) : -1;
-    m_run.currentBasket = basket;
     if (basket >= 0) {
-        m_run.currentTarget = -1;
-        m_framed = -1;
-        if (m_framedBasket != basket) {
-            m_framedBasket = basket;
-            update();
-        }
+        setAim({-1, basket});
         return;
     }
-    if (m_framedBasket >= 0) {
-        m_framedBasket = -1;
+    setAim({cardOnPage.isNull() ? TargetAtPoint(m_doc, m_run, pageFractions)
+                                : FindDropTarget(m_doc, m_run, cardOnPage),
+            -1});
+}
+
+KeyPlace ExercisePanel::aim() const
+{
+    return {m_run.currentTarget, m_run.currentBasket};
+}
+
+void ExercisePanel::setAim(KeyPlace place)
+{
+    m_run.currentTarget = place.object;
+    m_run.currentBasket = place.basket;
+    if (m_framed != place.object || m_framedBasket != place.basket) {
+        m_framed = place.object;
+        m_framedBasket = place.basket;
         update();
     }
-    m_run.currentTarget = cardOnPage.isNull() ? TargetAtPoint(m_doc, m_run, pageFractions)
-                                              : FindDropTarget(m_doc, m_run, cardOnPage);
-    frameTarget(m_run.currentTarget);
 }
 
 void ExercisePanel::resetCards()
@@ -157,18 +148,53 @@ void ExercisePanel::bringToFront(int card)
     m_order.prepend(card);
 }
 
+bool ExercisePanel::chosenShown() const
+{
+    return m_chosen >= 0 && m_chosen < m_run.cards.size() && m_run.cards[m_chosen].visible;
+}
+
+bool ExercisePanel::anyCardShown() const
+{
+    return std::any_of(m_run.cards.cbegin(), m_run.cards.cend(),
+                       [](const ExerciseCard& c) { return c.visible; });
+}
+
+void ExercisePanel::choose(int card)
+{
+    m_aimBeforeChoice = aim();
+    m_chosen = card;
+    update();
+}
+
+void ExercisePanel::release()
+{
+    if (m_chosen < 0)
+        return;
+    m_chosen = -1;
+    setAim(m_aimBeforeChoice);
+    update();
+}
+
 bool ExercisePanel::assignChosenCard(QPointF pageFractions)
 {
-    if (m_chosen < 0 || m_chosen >= m_run.cards.size() || !m_run.cards[m_chosen].visible)
+    if (!chosenShown())
         return false;
+    aimAt(pageFractions, QRectF());
+    putChosen(pageFractions);
+    return true;
+}
+
+void ExercisePanel::putChosen(QPointF pageFractions)
+{
     const int card = m_chosen;
     m_chosen = -1;
-    aimAt(pageFractions, QRectF());
     // A card put without dragging goes back from where it lies if it was wrong.
     m_dragStart = m_run.cards[card].rect.topLeft();
     emit cardDropped(card, pageFractions);
+    // A card that found its place is gone; the keyboard goes on with the next one.
+    if (m_focus == card && (card >= m_run.cards.size() || !m_run.cards[card].visible))
+        stepFocus(1);
     update();
-    return true;
 }
 
 void ExercisePanel::mousePressEvent(QMouseEvent* event)
@@ -239,71 +265,16 @@ void ExercisePanel::mouseReleaseEvent(QMouseEvent* event)
     if (!m_moved) {
         // A click without a move chooses the card for a click on its target.
         m_focus = card;
-        m_chosen = m_chosen == card ? -1 : card;
-        update();
+        if (m_chosen == card)
+            release();
+        else
+            choose(card);
         return;
     }
     const QRect rect = m_run.cards[card].rect;
     const QPointF leftMid(rect.left(), rect.top() + rect.height() / 2.0);
     emit cardDropped(card, m_toPage(leftMid));
     update();
-}
-
-void ExercisePanel::stepFocus(int direction)
-{
-    // Keyboard order is the order the cards are stacked in, top first.
-    QList<int> visible;
-    for (int card : std::as_const(m_order))
-        if (card < m_run.cards.size() && m_run.cards[card].visible)
-            visible.append(card);
-    if (visible.isEmpty()) {
-        m_focus = -1;
-        return;
-    }
-    const int at = visible.indexOf(m_focus);
-    const int n = static_cast<int>(visible.size());
-    m_focus = at < 0 ? visible[direction > 0 ? 0 : n - 1] : visible[(at + direction + n) % n];
-    update();
-}
-
-bool ExercisePanel::focusNextPrevChild(bool next)
-{
-    // Without cards (typed answers) Tab walks through the panel's fields as usual.
-    const bool anyCard = std::any_of(m_run.cards.cbegin(), m_run.cards.cend(),
-                                     [](const ExerciseCard& c) { return c.visible; });
-    if (!anyCard)
-        return QWidget::focusNextPrevChild(next);
-    stepFocus(next ? 1 : -1);
-    return true;
-}
-
-void ExercisePanel::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        stepFocus(1);
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        stepFocus(-1);
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (m_focus >= 0 && m_clickCards)
-            emit cardClicked(m_focus);
-        else if (m_focus >= 0)
-            m_chosen = m_chosen == m_focus ? -1 : m_focus;
-        update();
-        break;
-    case Qt::Key_Escape:
-        m_chosen = -1;
-        update();
-        break;
-    default:
-        QWidget::keyPressEvent(event);
-    }
 }
 
 void ExercisePanel::paintCard(QPainter& p, int card) const
@@ -332,7 +303,9 @@ void ExercisePanel::paintCard(QPainter& p, int card) const
             p.drawImage(place, fitted);
         } else {
             const QString text = NormalizedText(o.Text);
-            p.setFont(CardFont(text, inner));
+            // From 11 pt down to 7 pt, the largest at which the text fits the card.
+            p.setFont(FontThatFits(QFont(QStringLiteral("Arial")), 11, 7, text, inner,
+                                   Qt::AlignCenter | Qt::TextWordWrap));
             p.setPen(kCardInk);
             p.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, text);
         }

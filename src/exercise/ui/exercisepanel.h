@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercise/keyboardorder.h"
+
 #include <functional>
 #include <QColor>
 #include <QHash>
@@ -16,9 +18,14 @@ class Document;
 struct ExerciseRun;
 
 // The cards of a running exercise, laid over the page. A card is dragged with the left
-// button, or chosen by a click (or Tab, the arrow keys and Enter) and then put by a
-// click on the page; both end in cardDropped. The panel finds and frames the target
-// under a held card; deciding whether the card belongs there is left to the listener.
+// button, or chosen by a click and put by a click on the page, or walked to with the
+// keyboard: Tab or the arrow keys go over the cards, Enter or Space chooses one, then
+// the same keys go over the open places with a frame, Enter or Space puts the card on
+// the framed one and Escape lets it go. Every way ends in cardDropped with the run's
+// current target set, as for a drag. Without cards the keys go over the objects of the
+// page that take a press (ticks, "Weiter", cross-assignment elements). The panel finds
+// and frames the target; deciding whether the card belongs there is left to the
+// listener.
 class ExercisePanel : public QWidget {
     Q_OBJECT
 public:
@@ -37,7 +44,7 @@ public:
     void setPointProbe(std::function<bool(QPointF)> clickable);
 
     // Answer cards (single questions) are clicked, not dragged: pressing one and letting
-    // go, or Enter on the focused one, gives cardClicked.
+    // go, or Enter or Space on the focused one, gives cardClicked.
     void setClickCards(bool on) { m_clickCards = on; }
 
     // Takes the run's cards anew, after a start or a layout change.
@@ -67,6 +74,8 @@ signals:
     void cardClicked(int cardIndex);
     // A point of the page beside the cards was clicked with no card chosen.
     void pageClicked(QPointF pageFractions);
+    // Enter or Space on the framed object of the page, as a click on it would press it.
+    void objectPressed(int object);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -79,10 +88,29 @@ protected:
 private:
     int cardAt(QPoint pos) const;
     void bringToFront(int card);
-    void stepFocus(int direction);
     QRectF onPage(const QRect& card) const;
     // Sets the run's current target or basket for a card (or a click) at this point.
     void aimAt(QPointF pageFractions, const QRectF& cardOnPage);
+    // Sets and frames the run's current target or basket.
+    void setAim(KeyPlace place);
+    KeyPlace aim() const;
+    // The chosen card goes to the current target, as if dropped; pageFractions is where.
+    void putChosen(QPointF pageFractions);
+    // Choosing remembers the aim so that letting the card go gives it back (the position
+    // marked for the query in one mode).
+    void choose(int card);
+    void release();
+    bool chosenShown() const;
+    bool anyCardShown() const;
+
+    // Keyboard: one step over the cards, the places for the chosen card or the objects
+    // that take a press; false when there is nothing to step over.
+    bool walk(int direction);
+    void stepFocus(int direction);
+    // Enter or Space: press the focused answer, choose the focused card, put the chosen
+    // one on the framed place, or press the framed object.
+    void pressKey();
+    QPointF placeOnPage(KeyPlace place) const;
     void paintCard(QPainter& p, int card) const;
     void paintTaskLine(QPainter& p) const;
 
@@ -103,6 +131,7 @@ private:
     int m_framedBasket = -1;
     int m_focus = -1;
     int m_chosen = -1;
+    KeyPlace m_aimBeforeChoice;
     QHash<int, QColor> m_colours;
 };
 

@@ -2,8 +2,10 @@
 
 #include "document/document.h"
 #include "exercise/exerciserun.h"
+#include "exercise/keyboardorder.h"
 #include "exercise/typedfields.h"
 
+#include <algorithm>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -60,18 +62,23 @@ void TypedAnswerFields::build(QSize page, QPoint origin)
     }
     m_ok = new QPushButton(QStringLiteral("OK"), &m_panel);
     m_ok->setObjectName(QStringLiteral("UebOkBtn"));
+    m_ok->installEventFilter(this);
     connect(m_ok, &QPushButton::clicked, this, &TypedAnswerFields::submitted);
     place(page, origin);
     for (QLineEdit* field : std::as_const(m_fields))
         if (field)
             field->show();
     m_ok->show();
-    // The first field takes the keyboard, so the pupil can start typing at once.
-    for (QLineEdit* field : std::as_const(m_fields))
-        if (field) {
-            field->setFocus(Qt::OtherFocusReason);
-            break;
-        }
+    takeFocus();
+}
+
+bool TypedAnswerFields::takeFocus()
+{
+    const QList<QWidget*> order = keyOrder();
+    if (order.size() < 2)
+        return false; // the button alone is no answer
+    order.first()->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void TypedAnswerFields::place(QSize page, QPoint origin)
@@ -122,8 +129,49 @@ QLineEdit* TypedAnswerFields::field(int entry) const
     return entry >= 0 && entry < m_fields.size() ? m_fields[entry] : nullptr;
 }
 
+QList<QWidget*> TypedAnswerFields::keyOrder() const
+{
+    QList<int> entries;
+    for (int entry = 0; entry < m_fields.size(); ++entry)
+        if (m_fields[entry] && m_fields[entry]->isVisible())
+            entries.append(entry);
+    std::stable_sort(entries.begin(), entries.end(), [this](int a, int b) {
+        return ReadsBefore(m_doc.Objektliste[m_run.queries[a].target],
+                           m_doc.Objektliste[m_run.queries[b].target]);
+    });
+    QList<QWidget*> order;
+    for (int entry : std::as_const(entries))
+        order.append(m_fields[entry]);
+    if (m_ok)
+        order.append(m_ok);
+    return order;
+}
+
+bool TypedAnswerFields::handleKey(QWidget* at, const QKeyEvent& key)
+{
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    const bool tab = key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
+    const bool backTab = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && !tab);
+    if (!enter && !tab && !backTab)
+        return false;
+    const QList<QWidget*> order = keyOrder();
+    QWidget* const next = StepRound<QWidget*>(order, at, backTab ? -1 : 1, nullptr);
+    // Enter in the last field, or on the button, hands in; the button shows it pressed.
+    if (enter && (at == m_ok || next == m_ok)) {
+        if (m_ok)
+            m_ok->animateClick();
+        return true;
+    }
+    if (next)
+        next->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
 bool TypedAnswerFields::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress &&
+        handleKey(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event)))
+        return true;
     // The count hint goes as soon as the pupil clicks or tabs into the field, or starts
     // typing in the field that had the keyboard from the start.
     auto* field = qobject_cast<QLineEdit*>(watched);

@@ -8,6 +8,7 @@
 #include <QRgb>
 #include <QSize>
 
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -18,7 +19,9 @@ class Document;
 struct ExerciseRun;
 
 // The text fields of a typed-answer run, one over each asked object, and the "OK" button
-// that hands them in. They live on the exercise panel.
+// that hands them in. They live on the exercise panel. Tab and Shift+Tab go round the
+// fields in reading order and the button; Enter goes to the next field and, in the last
+// one or on the button, hands the answers in as the button does.
 class TypedAnswerFields : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +35,9 @@ public:
     void place(QSize page, QPoint origin);
     void clear();
     bool built() const { return !m_fields.isEmpty(); }
+    // The first field in reading order takes the keyboard, so the pupil can start typing
+    // at once; false when there is none (or it cannot take it yet, being hidden).
+    bool takeFocus();
 
     QList<TypedAnswer> answers() const;
     void colour(int entry, QRgb colour);
@@ -45,6 +51,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The shown fields in reading order, then the button.
+    QList<QWidget*> keyOrder() const;
+    bool handleKey(QWidget* at, const QKeyEvent& key);
     QWidget& m_panel;
     const Document& m_doc;
     const ExerciseRun& m_run;

@@ -2,8 +2,10 @@
 
 #include "askexerciseoptions.h"
 #include "exercise/baskets.h"
+#include "exercise/cardlayout.h"
 #include "exercise/feedbacksettings.h"
 #include "exercise/highscores.h"
+#include "exercise/keyboardorder.h"
 #include "exercise/keyfigures.h"
 #include "exercise/protocolrender.h"
 #include "exercise/querylist.h"
@@ -28,6 +30,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace lw {
@@ -35,8 +38,10 @@ namespace lw {
 WidgetExerciseHost::WidgetExerciseHost(TForm1& form)
     : QObject(&form)
     , m_form(form)
+    , m_clock(form)
     , m_control(form.state().document(), m_run, *this, form.messages(), form.state().random(),
                 m_clock)
+    , m_feedback(*form.learningView())
 {
     LearningView* view = form.learningView();
     m_panel = new ExercisePanel(form.state().document(), m_run, view);
@@ -50,9 +55,11 @@ WidgetExerciseHost::WidgetExerciseHost(TForm1& form)
                        : -1;
         },
         [this](int column) {
-            return BasketArea(m_form.state().document().Header,
-                              m_form.state().composer().pageSize(), column)
-                .translated(pageOrigin(m_panel->pos()));
+            const Document& doc = m_form.state().document();
+            return doc.Header.DokTyp == 4
+                       ? BasketArea(doc.Header, m_form.state().composer().pageSize(), column)
+                             .translated(pageOrigin(m_panel->pos()))
+                       : QRectF();
         });
     m_panel->setPointProbe([this](QPointF onPage) {
         return pressableObjectAt(onPage) >= 0 ||
@@ -64,6 +71,7 @@ WidgetExerciseHost::WidgetExerciseHost(TForm1& form)
             [this](int card, QPointF) { cardDropped(card); });
     connect(m_panel, &ExercisePanel::cardClicked, this, &WidgetExerciseHost::cardClicked);
     connect(m_panel, &ExercisePanel::pageClicked, this, &WidgetExerciseHost::pageClicked);
+    connect(m_panel, &ExercisePanel::objectPressed, this, &WidgetExerciseHost::objectPressed);
     m_fields = new TypedAnswerFields(*m_panel, form.state().document(), m_run);
     connect(m_fields, &TypedAnswerFields::submitted, this, [this] {
         if (m_run.running())
@@ -126,45 +134,55 @@ bool WidgetExerciseHost::ShowOptionsAndStart()
     return Start(false, 0);
 }
 
+template <typename Evaluation> void WidgetExerciseHost::evaluate(Evaluation&& evaluation)
+{
+    if (m_evaluating || !m_check)
+        return;
+    const QScopedValueRollback busy(m_evaluating, true);
+    evaluation();
+}
+
 void WidgetExerciseHost::cardDropped(int card)
 {
-    if (m_check && m_run.running())
-        m_check->EvaluateAnswer(card, m_panel->dragStart());
+    if (m_run.running())
+        evaluate([&] { m_check->EvaluateAnswer(card, m_panel->dragStart()); });
 }
 
 void WidgetExerciseHost::cardClicked(int card)
 {
     // Single questions: the pressed answer is aimed at the question shown.
-    if (!m_check || !m_run.running() || m_form.state().document().Header.DokTyp != 2)
+    if (!m_run.running() || m_form.state().document().Header.DokTyp != 2)
         return;
-    m_check->SelectAnswerCard();
-    m_check->EvaluateAnswer(card, m_run.cards[card].rect.topLeft());
+    evaluate([&] {
+        m_check->SelectAnswerCard();
+        m_check->EvaluateAnswer(card, m_run.cards[card].rect.topLeft());
+    });
 }
 
 int WidgetExerciseHost::pressableObjectAt(QPointF onPage) const
 {
-    const qint32 dokTyp = m_form.state().document().Header.DokTyp;
-    if (dokTyp != 3 && dokTyp != 5)
-        return -1;
-    return HitTest(m_form.state().document(), m_form.state().view(), onPage,
-                   [](const ObjDataTyp& o) {
-                       return o.Typ == 24 || o.Typ == kTypWeiterButton || o.Typ == kTypKreuzText ||
-                              o.Typ == kTypKreuzBild;
-                   });
+    const Document& doc = m_form.state().document();
+    return HitTest(doc, m_form.state().view(), onPage,
+                   [&](const ObjDataTyp& o) { return TakesPress(doc, m_run, o); });
 }
 
 void WidgetExerciseHost::pageClicked(QPointF onPage)
 {
-    const int object = pressableObjectAt(onPage);
-    if (object >= 0 && m_check && m_check->PressObject(object))
-        return;
-    m_form.ExercisePointClick(onPage);
+    evaluate([&] {
+        const int object = pressableObjectAt(onPage);
+        if (object < 0 || !m_check->PressObject(object))
+            m_form.ExercisePointClick(onPage);
+    });
+}
+
+void WidgetExerciseHost::objectPressed(int object)
+{
+    evaluate([&] { m_check->PressObject(object); });
 }
 
 void WidgetExerciseHost::evaluateTextInput()
 {
-    if (m_check)
-        m_check->EvaluateTextInput(m_fields->answers());
+    evaluate([&] { m_check->EvaluateTextInput(m_fields->answers()); });
 }
 
 void WidgetExerciseHost::colourField(int entry, QRgb colour)
@@ -207,40 +225,37 @@ bool WidgetExerciseHost::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+QRect WidgetExerciseHost::feedbackPlace(QSize box) const
+{
+    return FeedbackPlace(m_panel->geometry(), m_run.pictureWidth, m_panel->parentWidget()->size(),
+                         box);
+}
+
 void WidgetExerciseHost::showFeedbackText(const QString& text, QRgb colour)
 {
-    if (!m_feedback) {
-        m_feedback = new QLabel(m_panel->parentWidget());
-        m_feedback->setObjectName(QStringLiteral("RueckmeldungLab"));
-        m_feedback->setAlignment(Qt::AlignCenter);
-        m_feedback->setFixedSize(193, 49);
-        QFont font = m_feedback->font();
-        font.setBold(true);
-        font.setPointSize(20);
-        m_feedback->setFont(font);
-    }
-    QPalette palette = m_feedback->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
-    m_feedback->setPalette(palette);
-    m_feedback->setText(text);
-    // Beside the card column, at its top.
-    const QRect panel = m_panel->geometry();
-    m_feedback->move(panel.left() - m_feedback->width() - 8, panel.top() + 8);
-    m_feedback->show();
-    m_feedback->raise();
-    m_feedback->repaint();
+    m_feedback.showText(text, colour, feedbackPlace(kFeedbackTextSize));
+}
+
+void WidgetExerciseHost::showMultipleChoiceCounters(const QString& rightLabel, int right,
+                                                    const QString& wrongLabel, int wrong,
+                                                    const QString& missingLabel, int missing)
+{
+    const auto line = [](const QString& label, int count) -> QString {
+        return label + u' ' + QString::number(count);
+    };
+    m_feedback.showCounters(
+        {line(rightLabel, right), line(wrongLabel, wrong), line(missingLabel, missing)},
+        feedbackPlace(kFeedbackCountersSize));
 }
 
 void WidgetExerciseHost::hideFeedback()
 {
-    if (m_feedback)
-        m_feedback->hide();
+    m_feedback.hide();
 }
 
 void WidgetExerciseHost::highlightCard(int card, QRgb colour)
 {
     m_panel->setCardColour(card, QColor::fromRgb(colour));
-    m_panel->repaint();
 }
 
 void WidgetExerciseHost::restoreCardColour(int card)
@@ -370,7 +385,9 @@ void WidgetExerciseHost::redraw()
     if (m_panel->isHidden()) {
         m_panel->show();
         m_panel->raise();
-        m_panel->setFocus(Qt::OtherFocusReason);
+        // Typed answers start in their first field, everything else on the panel.
+        if (!m_fields->takeFocus())
+            m_panel->setFocus(Qt::OtherFocusReason);
     }
 }
 

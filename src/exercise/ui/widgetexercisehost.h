@@ -6,9 +6,10 @@
 #include "exercise/exercisehost.h"
 #include "exercise/exerciseoptions.h"
 #include "exercise/exerciserun.h"
-#include "platform/clock.h"
+#include "feedbackdisplay.h"
 #include "platform/ui/qtsound.h"
 #include "platform/xdgmailhandoff.h"
+#include "screenpauseclock.h"
 
 #include <memory>
 #include <QObject>
@@ -63,6 +64,9 @@ public:
     QTimer* clockTimer() const { return m_timer; }
     // The check box the option dialogs share and the unstored cross-assignment values.
     OptionDialogMemory& optionMemory() { return m_memory; }
+    // The time runs are measured and paused with, in place of the desktop's (null gives
+    // it back); set between runs.
+    void setClock(Clock* clock) { m_clock.setTime(clock); }
 
     // ExerciseHost
     bool objectEditorOpen() const override;
@@ -87,6 +91,8 @@ public:
 
     // AnswerView
     void showFeedbackText(const QString& text, QRgb colour) override;
+    void showMultipleChoiceCounters(const QString& rightLabel, int right, const QString& wrongLabel,
+                                    int wrong, const QString& missingLabel, int missing) override;
     void hideFeedback() override;
     void highlightCard(int card, QRgb colour) override;
     void restoreCardColour(int card) override;
@@ -104,9 +110,15 @@ private:
     // Where the page's top left corner lies for a panel placed at panelTopLeft.
     QPointF pageOrigin(QPoint panelTopLeft) const;
     QPointF toPage(QPointF panelPixel) const;
+    // Runs one evaluation of a pupil's action; an action that comes while another is
+    // evaluated (through a message box or the result window) is dropped, as the pupil
+    // could not have seen its outcome.
+    template <typename Evaluation> void evaluate(Evaluation&& evaluation);
     void cardDropped(int card);
     void cardClicked(int card);
     void pageClicked(QPointF onPage);
+    void objectPressed(int object);
+    QRect feedbackPlace(QSize box) const;
     int pressableObjectAt(QPointF onPage) const;
     void placeTypedFields();
     ProtocolHeaderInput protocolHeaderInput() const;
@@ -117,7 +129,7 @@ private:
 
     TForm1& m_form;
     ExerciseRun m_run;
-    SystemClock m_clock;
+    ScreenPauseClock m_clock;
     OptionDialogMemory m_memory;
     ExerciseControl m_control;
     ExercisePanel* m_panel = nullptr;
@@ -128,7 +140,8 @@ private:
     XdgMailHandOff m_mail;
     QString m_resultNote;
     QTimer* m_timer = nullptr;
-    QLabel* m_feedback = nullptr;
+    FeedbackDisplay m_feedback;
+    bool m_evaluating = false;
     QtSound m_sound;
     // Made at each start, so that it judges with the feedback settings of that moment.
     std::unique_ptr<AnswerCheck> m_check;

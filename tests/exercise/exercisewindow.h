@@ -1,0 +1,182 @@
+#pragma once
+
+// The main window the exercise widget tests run in, and what they share to drive it.
+#include "exercise/querylist.h"
+#include "exercise/ui/exercisepanel.h"
+#include "exercise/ui/widgetexercisehost.h"
+#include "mainwindow/ui/learningview.h"
+#include "mainwindow/ui/tform1.h"
+#include "platform/secretstore.h"
+#include "platform/settingsstore.h"
+#include "support/fakeclock.h"
+#include "support/recordingmessages.h"
+
+#include <functional>
+#include <memory>
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace lwtest {
+
+// A main window with a free assignment of three labels ("Ahorn", "Birke", "Eiche", in
+// this reading order), started without the option and name dialogs. The window goes
+// last, so it is gone before the recorder and the clock it talks to.
+struct ExerciseWindow {
+    QTemporaryDir dir;
+    lw::MemorySettingsStore store;
+    lw::MemorySecretStore secrets;
+    RecordingMessages messages;
+    // Put in place by useFakeClock(); the desktop clock runs otherwise.
+    FakeClock clock{1000};
+    std::unique_ptr<lw::TForm1> form;
+
+    ExerciseWindow()
+        : form(std::make_unique<lw::TForm1>(
+              store, secrets,
+              lw::LocateProgramFolders(dir.filePath(QStringLiteral("prog")),
+                                       dir.filePath(QStringLiteral("daten")),
+                                       [](const QString&) { return true; })))
+    {
+        form->setMessages(&messages);
+        form->resize(1000, 700);
+        lw::Document& doc = form->state().document();
+        doc.NewDocument();
+        QImage picture(600, 400, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        doc.Basisbild = picture;
+        for (const auto& [text, kx, ky] : {std::tuple{QStringLiteral("Ahorn"), 0.15, 0.2},
+                                           std::tuple{QStringLiteral("Birke"), 0.2, 0.55},
+                                           std::tuple{QStringLiteral("Eiche"), 0.3, 0.85}})
+            doc.AddObject(lw::kTypAbfrageBeschriftung, 1, text, 12, kx, ky, kx, ky, -1);
+        form->state().settings().UebNameEingabe = false;
+        // The result window is modal; the tests that want it open it themselves.
+        form->state().settings().UebErgebAnzeigen = false;
+        form->exercise()->optionMemory().DialogVorJederUebung = false;
+        form->show();
+        form->UpdateModeDisplay();
+        form->Redraw();
+    }
+
+    lw::ExercisePanel* panel() const { return form->exercise()->panel(); }
+    lw::ExerciseRun& run() const { return form->exercise()->run(); }
+    const lw::ObjDataTyp& object(int i) const { return form->state().document().Objektliste[i]; }
+
+    // Pauses take no time and run clock.duringPause.
+    void useFakeClock() { form->exercise()->setClock(&clock); }
+
+    // Makes the document one multiple-choice question with an answer box per entry (its
+    // first character "+" for a correct answer, the second the tick, as stored), each
+    // box followed by its answer "Antwort 0", "Antwort 1", ... below the one before,
+    // and "Weiter" at the bottom right. Returns the boxes.
+    QList<int> makeMultipleChoice(const QStringList& boxes)
+    {
+        lw::Document& doc = form->state().document();
+        doc.ClearObjects();
+        doc.Header.DokTyp = 3;
+        const auto add = [&doc](qint32 typ, const QString& text, double kx, double ky) {
+            return doc.AddObject(typ, 1, text, 12, kx, ky, kx, ky, 1);
+        };
+        add(lw::kTypMCFrage, QStringLiteral("Welche Bäume tragen Nadeln?"), 0.1, 0.1);
+        QList<int> made;
+        for (int i = 0; i < boxes.size(); ++i) {
+            made.append(add(24, boxes[i], 0.1, 0.25 + 0.12 * i));
+            add(25, QStringLiteral("Antwort %1").arg(i), 0.2, 0.25 + 0.12 * i);
+        }
+        add(lw::kTypWeiterButton, QStringLiteral("Weiter"), 0.8, 0.9);
+        return made;
+    }
+
+    bool start()
+    {
+        form->action(QStringLiteral("UebungStart1"))->trigger();
+        return run().running() && panel()->isVisible();
+    }
+
+    // The card showing this text, -1 when there is none (cards are sorted or shuffled).
+    int cardWithText(const QString& text) const
+    {
+        for (int c = 0; c < run().cards.size(); ++c)
+            if (object(run().cards[c].object).Text == text)
+                return c;
+        return -1;
+    }
+    // The position whose label has this text.
+    int targetWithText(const QString& text) const
+    {
+        for (const lw::QueryPair& q : std::as_const(run().queries))
+            if (object(q.target).Text == text)
+                return q.target;
+        return -1;
+    }
+
+    // The centre of an object's drawn box: as fractions, and as a pixel of the panel
+    // found through the view image the object was drawn into.
+    QPointF centreOnPage(int object) const
+    {
+        const lw::RandTyp& b = this->object(object).Rahmen;
+        return {(b.Links + b.Rechts) / 2, (b.Oben + b.Unten) / 2};
+    }
+    QPoint centreOnPanel(int object) const
+    {
+        lw::PageComposer& composer = form->state().composer();
+        lw::LearningView* view = form->learningView();
+        const QPoint inView = view->imageRect().topLeft() +
+                              composer.ToPixels(centreOnPage(object)) - composer.windowOffset();
+        return panel()->mapFrom(view, inView);
+    }
+    // One page pixel as a fraction, the tolerance of a position given in pixels.
+    double pixel() const { return 1.0 / form->state().composer().pageSize().width(); }
+
+    // The verdict lines of the protocol, without their time stamps.
+    QStringList verdicts() const
+    {
+        QStringList lines;
+        for (const QString& line : run().protocolDetail.split(QStringLiteral("\r\n"))) {
+            const qsizetype at = line.indexOf(QStringLiteral(" - "));
+            const QString text = at < 0 ? line : line.mid(at + 3);
+            if (text.startsWith(QStringLiteral("RICHTIG")) ||
+                text.startsWith(QStringLiteral("FALSCH")))
+                lines.append(text);
+        }
+        return lines;
+    }
+};
+
+// Runs `handle` once on the first modal window of type T that comes up (a result
+// window, a message box), from inside its own event loop; the handler closes it.
+template <typename T> class WhenModal {
+public:
+    explicit WhenModal(std::function<void(T&)> handle)
+        : m_handle(std::move(handle))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                m_timer.stop();
+                ++seen;
+                m_handle(*window);
+            }
+        });
+        m_timer.start(20);
+    }
+    int seen = 0;
+
+private:
+    std::function<void(T&)> m_handle;
+    QTimer m_timer;
+};
+
+inline void ComparePoints(QPointF actual, QPointF expected, double tolerance)
+{
+    QVERIFY2(std::abs(actual.x() - expected.x()) <= tolerance &&
+                 std::abs(actual.y() - expected.y()) <= tolerance,
+             qPrintable(QStringLiteral("(%1, %2) instead of (%3, %4)")
+                            .arg(actual.x())
+                            .arg(actual.y())
+                            .arg(expected.x())
+                            .arg(expected.y())));
+}
+
+} // namespace lwtest
