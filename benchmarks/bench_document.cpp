@@ -11,6 +11,7 @@
 #include "document/documenthost.h"
 #include "document/documentreader.h"
 #include "document/documentwriter.h"
+#include "editors/layouts.h"
 #include "platform/messages.h"
 
 #include <algorithm>
@@ -42,7 +43,12 @@ constexpr int kPictureHeight = 150;
 constexpr int kPngQuality = 50;
 constexpr int kIterations = 5;
 
-class BenchHost final : public lw::DocumentHost {};
+class BenchHost final : public lw::DocumentHost {
+public:
+    BenchHost()
+        : DocumentHost(lw::RunDocumentLayout)
+    {}
+};
 
 int clampByte(double v)
 {

@@ -5,14 +5,15 @@
 // not wait and the sound is silent.
 
 #include "benchsupport.h"
+#include "editors/layouts.h"
 #include "document/document.h"
 #include "exercise/answercheck.h"
 #include "exercise/answerview.h"
 #include "exercise/droptarget.h"
 #include "exercise/exercisecontrol.h"
 #include "exercise/exercisehost.h"
-#include "mainwindow/pagecomposer.h"
-#include "mainwindow/viewstate.h"
+#include "page/pagecomposer.h"
+#include "page/viewstate.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/random.h"
@@ -51,7 +52,7 @@ struct QuietMessages final : lw::Messages {
 // The window's side of the run, reduced to drawing the page.
 struct PageHost final : lw::ExerciseHost, lw::AnswerView {
     lw::Document& doc;
-    lw::PageComposer composer;
+    lw::PageComposer composer(lw::RunDocumentLayout);
     lw::ViewState view;
     lw::ExerciseOptions options;
     explicit PageHost(lw::Document& d)

@@ -7,9 +7,10 @@
 // that uncovers or covers one label.
 
 #include "benchsupport.h"
+#include "editors/layouts.h"
 #include "document/document.h"
-#include "mainwindow/pagecomposer.h"
-#include "mainwindow/viewstate.h"
+#include "page/pagecomposer.h"
+#include "page/viewstate.h"
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
@@ -73,7 +74,7 @@ void BM_RedrawCold(benchmark::State& state)
 {
     lw::Document doc = labelledPage();
     for (auto _ : state) {
-        lw::PageComposer composer;
+        lw::PageComposer composer(lw::RunDocumentLayout);
         composer.Redraw(doc, lw::ViewState(), kView);
         benchmark::DoNotOptimize(composer.viewImage().constBits());
     }
@@ -82,7 +83,7 @@ void BM_RedrawCold(benchmark::State& state)
 void BM_Redraw(benchmark::State& state)
 {
     lw::Document doc = labelledPage();
-    lw::PageComposer composer;
+    lw::PageComposer composer(lw::RunDocumentLayout);
     const lw::ViewState view;
     composer.Redraw(doc, view, kView);
     for (auto _ : state) {
@@ -96,7 +97,7 @@ void BM_Redraw(benchmark::State& state)
 void BM_RedrawResized(benchmark::State& state)
 {
     lw::Document doc = labelledPage();
-    lw::PageComposer composer;
+    lw::PageComposer composer(lw::RunDocumentLayout);
     const lw::ViewState view;
     composer.Redraw(doc, view, kView);
     int step = 0;
@@ -110,7 +111,7 @@ void BM_RedrawResized(benchmark::State& state)
 void BM_PartialRedraw(benchmark::State& state)
 {
     lw::Document doc = labelledPage();
-    lw::PageComposer composer;
+    lw::PageComposer composer(lw::RunDocumentLayout);
     const lw::ViewState view;
     composer.Redraw(doc, view, kView);
     int click = 0;

@@ -9,6 +9,7 @@
 #include "document/documenthost.h"
 #include "document/documentreader.h"
 #include "document/documentwriter.h"
+#include "editors/layouts.h"
 #include "exercise/highscores.h"
 #include "platform/messages.h"
 
@@ -27,7 +28,13 @@
 namespace {
 
 // Tools without a window leave every hook at its default.
-class FuzzHost final : public lw::DocumentHost {};
+// Reading runs the type layouts, as in the program, so they meet the damaged files too.
+class FuzzHost final : public lw::DocumentHost {
+public:
+    FuzzHost()
+        : DocumentHost(lw::RunDocumentLayout)
+    {}
+};
 
 // One file per process, so parallel fuzzers on one machine do not meet. It goes to
 // LERNWERK_FUZZ_INPUT_DIR when set (scripts/fuzz points it at its own temporary folder,

@@ -1,6 +1,6 @@
 #include "infotext.h"
 
-#include "mainwindow/richtextline.h"
+#include "page/richtextline.h"
 
 #include <algorithm>
 #include <QPainter>

@@ -1,7 +1,6 @@
 #include "documenthost.h"
 
 #include "document.h"
-#include "editors/layouts.h"
 
 namespace lw {
 
@@ -19,7 +18,8 @@ QString DocumentHost::currentFontName() const
 
 void DocumentHost::runLayout(Document& doc, bool createObjects)
 {
-    RunDocumentLayout(doc, createObjects);
+    if (m_layout)
+        m_layout(doc, createObjects);
 }
 
 } // namespace lw

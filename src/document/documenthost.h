@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/documentlayout.h"
+
 #include <QImage>
 #include <QString>
 
@@ -14,6 +16,10 @@ struct SeitRatioVorgabe;
 // override what they use; the main window implements all of them.
 class DocumentHost {
 public:
+    // The layouts run by runLayout; none keeps every document as stored.
+    explicit DocumentHost(DocumentLayout layout = nullptr)
+        : m_layout(layout)
+    {}
     virtual ~DocumentHost();
 
     // The view's drawing tool returns to the pointer.
@@ -39,6 +45,9 @@ public:
     virtual void redraw() {}
     // The picture an empty Document shows.
     virtual QImage startPicture() const { return {}; }
+
+private:
+    DocumentLayout m_layout;
 };
 
 } // namespace lw

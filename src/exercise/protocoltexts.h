@@ -88,10 +88,6 @@ inline const QString kFragenOhneRueckmeldung =
 inline const QString kWieVorgegebenGeordnet = QStringLiteral("wie vorgegeben geordnet");
 
 // Files written from the protocol.
-inline const QString kSchreibfehlerUrsachen =
-    QStringLiteral("\" kann nicht geschrieben werden. Mögliche Ursachen:\r\n"
-                   "- Ungültiger Ordner oder Dateiname\r\n"
-                   "- Fehlende Schreibzugriffsberechtigung im Netzwerk");
 inline const QString kNichtFuerEMail = QStringLiteral(
     "Das Übungsprotokoll konnte nicht für den E-Mail-Versand zwischengespeichert werden. "
     "Überprüfen Sie die Einstellungen unter \"Optionen | Ordner für Protokolle und "

@@ -3,7 +3,7 @@
 #include "exercise/exercisecontrol.h"
 #include "exercise/exercisehost.h"
 #include "exercise/querylist.h"
-#include "mainwindow/viewstate.h"
+#include "page/viewstate.h"
 #include "platform/messages.h"
 
 #include <algorithm>

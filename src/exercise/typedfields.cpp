@@ -3,7 +3,7 @@
 #include "document/document.h"
 #include "exercise/exerciserun.h"
 #include "exercise/normalizedtext.h"
-#include "mainwindow/objectgeometry.h"
+#include "page/objectgeometry.h"
 
 #include <algorithm>
 #include <QFontMetrics>

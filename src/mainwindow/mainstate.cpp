@@ -4,6 +4,7 @@
 #include "document/documentreader.h"
 #include "document/documentwriter.h"
 #include "document/fileerrors.h"
+#include "editors/layouts.h"
 #include "mainwindowtexts.h"
 #include "platform/messages.h"
 #include "platform/secretstore.h"
@@ -47,7 +48,8 @@ private:
 
 MainState::MainState(Messages& messages, SettingsStore& store, SecretStore& secretStore,
                      ProgramFolders folders)
-    : m_messages(messages)
+    : DocumentHost(RunDocumentLayout)
+    , m_messages(messages)
     , m_store(store)
     , m_secretStore(secretStore)
     , m_folders(std::move(folders))

@@ -2,15 +2,16 @@
 
 #include "document/document.h"
 #include "document/documenthost.h"
+#include "editors/layouts.h"
 #include "exchangesecrets.h"
 #include "links.h"
 #include "numbering.h"
-#include "pagecomposer.h"
+#include "page/pagecomposer.h"
+#include "page/viewstate.h"
 #include "platform/random.h"
 #include "programfolders.h"
 #include "programsettings.h"
 #include "topicnavigation.h"
-#include "viewstate.h"
 
 #include <functional>
 #include <memory>
@@ -130,7 +131,7 @@ private:
     Document m_document;
     ViewMode m_viewMode = ViewMode::Lernansicht;
     ViewState m_view;
-    PageComposer m_composer;
+    PageComposer m_composer{RunDocumentLayout};
     SystemRandom m_random;
     Numbering m_numbering{m_random};
     QString m_startFolder;

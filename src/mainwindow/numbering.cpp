@@ -1,7 +1,7 @@
 #include "numbering.h"
 
 #include "document/document.h"
-#include "objectkinds.h"
+#include "document/objectkinds.h"
 #include "platform/random.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "positiondrag.h"
 
 #include "document/document.h"
-#include "objectgeometry.h"
+#include "page/objectgeometry.h"
 
 #include <cmath>
 

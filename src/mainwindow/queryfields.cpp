@@ -1,12 +1,12 @@
 #include "queryfields.h"
 
 #include "document/document.h"
-#include "hittest.h"
-#include "objectkinds.h"
+#include "page/hittest.h"
+#include "document/objectkinds.h"
 #include "platform/messages.h"
 #include "platform/random.h"
 #include "queryfieldtexts.h"
-#include "viewstate.h"
+#include "page/viewstate.h"
 
 #include <algorithm>
 

@@ -1,11 +1,12 @@
 #include "thumbnails.h"
+#include "editors/layouts.h"
 
 #include "document/document.h"
 #include "document/documentreader.h"
-#include "pagecomposer.h"
+#include "page/pagecomposer.h"
 #include "platform/messages.h"
 #include "programfolders.h"
-#include "progress.h"
+#include "common/progress.h"
 
 #include <cmath>
 #include <QDir>
@@ -124,7 +125,7 @@ bool ThumbnailGenerator::runFolder(const QString& folder, bool withSubfolders, i
     const QStringList names = dir.entryList(
         {QStringLiteral("*.lwd")}, QDir::Files | QDir::Hidden | QDir::Readable, QDir::Name);
     Document scratch;
-    PageComposer composer;
+    PageComposer composer(RunDocumentLayout);
     int n = 0;
     for (const QString& name : names) {
         ++n;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewstate.h"
+#include "page/viewstate.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,5 +1,5 @@
 #include "common/infotext.h"
-#include "mainwindow/richtextline.h"
+#include "page/richtextline.h"
 
 #include <QPainter>
 #include <QtTest>

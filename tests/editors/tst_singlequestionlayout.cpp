@@ -1,6 +1,7 @@
 // The single-question layout: question lines become the objects shown and asked, and a
 // document read from its file can be run as an exercise.
 #include "document/document.h"
+#include "editors/layouts.h"
 #include "document/documenthost.h"
 #include "document/documentreader.h"
 #include "document/documentwriter.h"
@@ -120,7 +121,7 @@ private slots:
             QVERIFY(lw::WriteDocument(doc, path, messages));
         }
         lw::Document doc;
-        lw::DocumentHost host;
+        lw::DocumentHost host(lw::RunDocumentLayout);
         QVERIFY(lw::ReadDocument(doc, path, false, 0, messages, host));
         QCOMPARE(doc.Header.AnzFrageNummern, 2);
 

@@ -1,7 +1,7 @@
 // Dragging an object's position arrow: which point the mouse grabs, and where the
 // object ends up for each mode.
 #include "document/document.h"
-#include "mainwindow/objectgeometry.h"
+#include "page/objectgeometry.h"
 #include "mainwindow/positiondrag.h"
 
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "document/document.h"
 #include "mainwindow/queryfields.h"
 #include "mainwindow/queryfieldtexts.h"
-#include "mainwindow/viewstate.h"
+#include "page/viewstate.h"
 #include "recordingshell.h"
 #include "scriptedrandom.h"
 #include "support/recordingmessages.h"

@@ -1,11 +1,12 @@
 // Thumbnails: where they are written, their size, the progress texts, the subfolders
 // they walk through, and the messages when a folder or file cannot be made.
 #include "document/document.h"
+#include "editors/layouts.h"
 #include "document/documenthost.h"
 #include "document/documentreader.h"
 #include "mainstatefixture.h"
-#include "mainwindow/pagecomposer.h"
-#include "mainwindow/progress.h"
+#include "page/pagecomposer.h"
+#include "common/progress.h"
 #include "mainwindow/thumbnails.h"
 #include "support/recordingmessages.h"
 #include "support/tempfiles.h"
@@ -58,7 +59,7 @@ QStringList filesIn(const QString& folder)
 struct Run {
     RecordingMessages messages;
     RecordingProgress progress;
-    lw::DocumentHost scratchHost;
+    lw::DocumentHost scratchHost{lw::RunDocumentLayout};
     lw::ThumbnailGenerator generator{messages, progress, scratchHost};
 };
 
@@ -145,9 +146,9 @@ void TestThumbnails::folderWithAndWithoutSubfolders()
                                           root, QImage(), QString(), false);
 
     // What the view would show of such a document: the page fitted into the view area.
-    lw::PageComposer reference;
+    lw::PageComposer reference(lw::RunDocumentLayout);
     lw::Document doc;
-    lw::DocumentHost host;
+    lw::DocumentHost host(lw::RunDocumentLayout);
     RecordingMessages quiet;
     QVERIFY(lw::ReadDocument(doc, root + u"a.lwd"_s, false, 0, quiet, host));
     reference.Redraw(doc, {}, QSize(640, 480));

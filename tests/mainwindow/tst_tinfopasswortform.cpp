@@ -3,7 +3,7 @@
 #include "document/document.h"
 #include "mainwindow/queryfields.h"
 #include "mainwindow/ui/tinfopasswortform.h"
-#include "mainwindow/viewstate.h"
+#include "page/viewstate.h"
 #include "recordingshell.h"
 #include "scriptedrandom.h"
 #include "support/recordingmessages.h"

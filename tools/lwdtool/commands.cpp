@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "editors/layouts.h"
 
 #include "console.h"
 #include "document/document.h"
@@ -30,7 +31,7 @@ bool readDocument(lw::Document& doc, const QString& path, bool raw, qint64 offse
 {
     ConsoleMessages messages;
     RawDocumentHost rawHost;
-    lw::DocumentHost layoutHost;
+    lw::DocumentHost layoutHost{lw::RunDocumentLayout};
     lw::DocumentHost& host = raw ? static_cast<lw::DocumentHost&>(rawHost) : layoutHost;
     return lw::ReadDocument(doc, path, false, offset, messages, host);
 }

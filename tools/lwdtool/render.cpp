@@ -1,8 +1,9 @@
 #include "render.h"
+#include "editors/layouts.h"
 
 #include "document/document.h"
-#include "mainwindow/pagecomposer.h"
-#include "mainwindow/viewstate.h"
+#include "page/pagecomposer.h"
+#include "page/viewstate.h"
 
 namespace lwdtool {
 
@@ -12,7 +13,7 @@ QImage RenderView(lw::Document& doc, const RenderRequest& request)
         obj.Zustand = request.uncover ? lw::kZustandAufgedeckt : lw::kZustandVerdeckt;
     lw::ViewState state;
     state.printMode = request.mode;
-    lw::PageComposer composer;
+    lw::PageComposer composer(lw::RunDocumentLayout);
     composer.Redraw(doc, state, request.view);
     return composer.viewImage();
 }

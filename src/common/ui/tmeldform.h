@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/progress.h"
+#include "common/progress.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "learningview.h"
 
-#include "mainwindow/hittest.h"
-#include "mainwindow/objectgeometry.h"
+#include "page/hittest.h"
+#include "page/objectgeometry.h"
 
 #include <algorithm>
 #include <QMouseEvent>

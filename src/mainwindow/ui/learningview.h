@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mainwindow/pagecomposer.h"
+#include "page/pagecomposer.h"
 #include "mainwindow/positiondrag.h"
-#include "mainwindow/viewstate.h"
+#include "page/viewstate.h"
 
 #include <QWidget>
 

@@ -1,4 +1,5 @@
 #include "tform1.h"
+#include "editors/layouts.h"
 
 #include "common/ui/dialoglook.h"
 #include "common/ui/screenfit.h"
@@ -1036,7 +1037,7 @@ void TForm1::VorschaubilderClick()
     if (!choice)
         return;
     // Documents of a folder are read into a scratch Document, never into the open one.
-    DocumentHost scratch;
+    DocumentHost scratch(RunDocumentLayout);
     ThumbnailGenerator generator(*m_messages, *m_progress, scratch);
     generator.height = choice->height;
     generator.viewArea = m_learningView->size();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercise/ui/richtextwindow.h"
+#include "common/ui/richtextwindow.h"
 
 class QPushButton;
 

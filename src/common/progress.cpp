@@ -1,0 +1,7 @@
+#include "common/progress.h"
+
+namespace lw {
+
+ProgressReporter::~ProgressReporter() = default;
+
+} // namespace lw

@@ -1,7 +1,0 @@
-#include "progress.h"
-
-namespace lw {
-
-ProgressReporter::~ProgressReporter() = default;
-
-} // namespace lw
