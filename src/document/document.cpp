@@ -1,5 +1,6 @@
 #include "document.h"
 
+#include "document/documenttypes.h"
 #include "documenthost.h"
 #include "platform/messages.h"
 
@@ -15,9 +16,6 @@ const QString kFrageAlleLoeschen = QStringLiteral(
     "Multiple-Choice-Fragen, etc.) bleiben erhalten.");
 const QString kKeineObjekte = QStringLiteral("Es sind keine zu löschenden Objekte vorhanden.");
 const QString kFrageBasisbildLoeschen = QStringLiteral("Basisbild wirklich löschen?");
-
-// Authored kinds are numbered below 10; everything above belongs to a layout.
-constexpr qint32 kErsterGenerierterTyp = 10;
 
 } // namespace
 
@@ -94,7 +92,7 @@ bool Document::DeleteAuthoredObjects(Messages& messages, DocumentHost& host)
     }
     if (messages.ask(kFrageAlleLoeschen, Messages::Buttons::YesNo) != Messages::Answer::Yes)
         return false;
-    Objektliste.removeIf([](const ObjDataTyp& o) { return o.Typ < kErsterGenerierterTyp; });
+    Objektliste.removeIf([](const ObjDataTyp& o) { return o.Typ < kTypErsterGenerierter; });
     host.runLayout(*this, true);
     Header.Geaendert = true;
     host.redraw();
@@ -121,37 +119,37 @@ bool Document::ClearBasisbild(Messages& messages, const QImage& startbild)
 bool Document::IsPresent() const
 {
     return !Header.Dateiname.isEmpty() || Header.Geaendert || !Header.Titel.isEmpty() ||
-           !Header.Lueckentext.isEmpty() || Header.DokUnterTyp != 0 ||
+           !Header.Lueckentext.isEmpty() || Header.DokUnterTyp != kUnterTypLueckentext ||
            !Header.Fragentext.isEmpty() || !Objektliste.isEmpty();
 }
 
 QString TypeName(qint32 dokTyp, qint32 dokUnterTyp)
 {
     switch (dokTyp) {
-    case 0:
+    case kDokTypFreieZuordnung:
         return QStringLiteral("Freie Text-Bild-/Bild-Text-Zuordnung");
-    case 1:
+    case kDokTypLueckentext:
         switch (dokUnterTyp) {
-        case 1:
+        case kUnterTypTabellarisch:
             return QStringLiteral("Tabellarische Text-Bild-/Bild-Text-Zuordnung");
-        case 2:
+        case kUnterTypCTest:
             return QStringLiteral("C-Test");
-        case 3:
+        case kUnterTypLueckentextFalschwoerter:
             return QStringLiteral("Lückentext mit Falschwörtern");
-        case 4:
+        case kUnterTypCTestFalschwoerter:
             return QStringLiteral("C-Test mit Falschwörtern");
         default:
             return QStringLiteral("Lückentext");
         }
-    case 2:
+    case kDokTypEinzelfragen:
         return QStringLiteral("Einzelfragen");
-    case 3:
+    case kDokTypMultipleChoice:
         return QStringLiteral("Multiple-Choice-Fragen");
-    case 4:
+    case kDokTypCluster:
         return QStringLiteral("Cluster-Übung");
-    case 5:
+    case kDokTypUeberKreuz:
         return QStringLiteral("Über-Kreuz-Zuordnung");
-    case 6:
+    case kDokTypKreuzwortraetsel:
         return QStringLiteral("Kreuzworträtsel");
     default:
         return {};
@@ -161,16 +159,16 @@ QString TypeName(qint32 dokTyp, qint32 dokUnterTyp)
 RandTyp DefaultMargins(qint32 dokTyp)
 {
     switch (dokTyp) {
-    case 1:
+    case kDokTypLueckentext:
         return {0.035, 0.01, 0.035, 0.0};
-    case 2:
+    case kDokTypEinzelfragen:
         return {0.1, 0.165, 0.05, 0.195};
-    case 3:
+    case kDokTypMultipleChoice:
         return {0.05, 0.04, 0.05, 0.045};
-    case 4:
-    case 5:
+    case kDokTypCluster:
+    case kDokTypUeberKreuz:
         return {0.035, 0.03, 0.035, 0.03};
-    case 6:
+    case kDokTypKreuzwortraetsel:
         return {0.035, 0.035, 0.035, 0.035};
     default:
         return {0.0, 0.0, 0.0, 0.0};
@@ -212,7 +210,8 @@ Colour DefaultPointBackground(qint32 typ)
 
 bool HasCellTable(qint32 dokTyp, qint32 dokUnterTyp)
 {
-    return (dokTyp == 1 && dokUnterTyp == 1) || dokTyp == 4 || dokTyp == 5;
+    return (dokTyp == kDokTypLueckentext && dokUnterTyp == kUnterTypTabellarisch) ||
+           dokTyp == kDokTypCluster || dokTyp == kDokTypUeberKreuz;
 }
 
 } // namespace lw

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/documenttypes.h"
+
 #include <array>
 #include <QImage>
 #include <QList>
@@ -79,8 +81,8 @@ struct HeaderDataTyp {
     qint32 LueckenTabelleLinie = 0;
     Colour LueckenTabelleLinieCol = 0xC0C0C0;
     qint32 AnzFrageNummern = 0;
-    qint32 DokTyp = 0;
-    qint32 DokUnterTyp = 0;
+    qint32 DokTyp = kDokTypFreieZuordnung;
+    qint32 DokUnterTyp = kUnterTypLueckentext;
     bool Geaendert = false; // never stored
     RandTyp RandErw;
     qint32 NumArt = 0;
@@ -173,19 +175,6 @@ struct ObjDataTyp {
     // Puts every working field back to its state after reading or creation.
     void resetWorkingState(bool objectEditorOpen);
 };
-
-// Object kinds that are authored and stored; the others belong to the layouts.
-constexpr qint32 kTypAbfrageBeschriftung = 0;
-constexpr qint32 kTypFixeBeschriftung = 1;
-constexpr qint32 kTypInfopunkt = 2;
-constexpr qint32 kTypLueckenfeld = 3;
-constexpr qint32 kTypLink = 4;
-constexpr qint32 kTypDokLink = 5;
-constexpr qint32 kTypAbfrageBild = 6;
-constexpr qint32 kTypFixesBild = 7;
-constexpr qint32 kTypBildLink = 8;
-constexpr qint32 kTypMCFrage = 20;
-constexpr qint32 kTypMCFrageMitBild = 21;
 
 // Values a new document takes from the settings of the page aspect ratio.
 struct SeitRatioVorgabe {

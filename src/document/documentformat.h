@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/documenttypes.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -83,18 +85,20 @@ inline constexpr qsizetype kMinObjektBytes = 4 * 8 + 4 + 7 * 4;
 // Object kinds that carry a picture, and the multiple-choice question kinds.
 inline bool CarriesPicture(qint32 typ)
 {
-    return typ == 6 || typ == 7 || typ == 8 || typ == 21;
+    return typ == kTypAbfrageBild || typ == kTypFixesBild || typ == kTypBildLink ||
+           typ == kTypMCFrageMitBild;
 }
 inline bool IsMCQuestion(qint32 typ)
 {
-    return typ == 20 || typ == 21;
+    return typ == kTypMCFrage || typ == kTypMCFrageMitBild;
 }
 // Whether a cell of this kind holds a picture in a document of this type.
 inline bool IsPictureCell(qint32 dokTyp, qint32 art)
 {
-    if (dokTyp == 1)
-        return art >= 1 && art <= 3;
-    return (dokTyp == 4 || dokTyp == 5) && (art == 2 || art == 3);
+    if (dokTyp == kDokTypLueckentext)
+        return art >= kZelleFixesBild && art <= kZelleBildLink;
+    return (dokTyp == kDokTypCluster || dokTyp == kDokTypUeberKreuz) &&
+           (art == kZelleStatBild || art == kZelleFrageBild);
 }
 
 } // namespace lw

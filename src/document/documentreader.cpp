@@ -4,6 +4,7 @@
 #include "commatext.h"
 #include "common/rounding.h"
 #include "document.h"
+#include "document/documenttypes.h"
 #include "documentformat.h"
 #include "documenthost.h"
 #include "fileerrors.h"
@@ -83,9 +84,9 @@ public:
         readLayoutHeader();
         if (r.ok() && HasCellTable(h.DokTyp, h.DokUnterTyp))
             readCellTable();
-        if (r.ok() && h.DokTyp == 4 && keys.has(keys::SpaltenHtgd))
+        if (r.ok() && h.DokTyp == kDokTypCluster && keys.has(keys::SpaltenHtgd))
             readColumnBackgrounds();
-        if (r.ok() && h.DokTyp == 6)
+        if (r.ok() && h.DokTyp == kDokTypKreuzwortraetsel)
             readCrossword();
         readWorksheetHeader();
         readObjects();
@@ -296,7 +297,7 @@ private:
     {
         const double f = FontHeightFactor(d.Schriftart);
         for (ObjDataTyp& o : d.Objektliste) {
-            if (o.Typ == 6 || o.Typ == 7 || o.Typ == 8)
+            if (o.Typ == kTypAbfrageBild || o.Typ == kTypFixesBild || o.Typ == kTypBildLink)
                 o.Fsize = roundHalfEven(((2.0 * o.Fsize + 22.0) * f - 22.0) / 2.0);
         }
     }

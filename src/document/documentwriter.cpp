@@ -3,6 +3,7 @@
 #include "binaryio.h"
 #include "commatext.h"
 #include "document.h"
+#include "document/documenttypes.h"
 #include "documentformat.h"
 #include "documentreader.h"
 #include "fileerrors.h"
@@ -76,9 +77,9 @@ public:
         w.writeInt32(h.DokUnterTyp);
         if (HasCellTable(h.DokTyp, h.DokUnterTyp))
             writeCellTable();
-        if (h.DokTyp == 4)
+        if (h.DokTyp == kDokTypCluster)
             writeColumnBackgrounds();
-        if (h.DokTyp == 6)
+        if (h.DokTyp == kDokTypKreuzwortraetsel)
             writeCrossword();
         writeWorksheetHeader();
         w.writeInt32(static_cast<qint32>(d.Objektliste.size()));

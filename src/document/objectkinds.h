@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/documenttypes.h"
+
 #include <initializer_list>
 
 namespace lw {
@@ -20,64 +22,82 @@ constexpr bool isOneOf(int typ, std::initializer_list<int> list)
 // Fields a click covers and uncovers; drawn as a cover while Zustand is -1.
 constexpr bool isQueryField(int typ)
 {
-    return isOneOf(typ, {0, 3, 6, 10, 24, 32, 34, 41, 43, 51, 53, 60});
+    return isOneOf(typ,
+                   {kTypAbfrageBeschriftung, kTypLueckenfeld, kTypAbfrageBild, kTypFrageAntwort,
+                    kTypMCAntwortBox, kTypZelleAbfrageBild, kTypZelleAbfrageText, kTypKorbText,
+                    kTypKorbBild, kTypKreuzText, kTypKreuzBild, kTypKreuzwortFeld});
 }
 
 // Query fields whose covers wait for the second pass, so covers lie above all else.
 constexpr bool isCoveredLast(int typ)
 {
-    return isOneOf(typ, {0, 3, 6, 10, 24, 32, 34, 60});
+    return isOneOf(typ, {kTypAbfrageBeschriftung, kTypLueckenfeld, kTypAbfrageBild,
+                         kTypFrageAntwort, kTypMCAntwortBox, kTypZelleAbfrageBild,
+                         kTypZelleAbfrageText, kTypKreuzwortFeld});
 }
 
 // What an exercise keeps as its background.
 constexpr bool isStatic(int typ)
 {
-    return isOneOf(typ, {1, 2, 4, 5, 7, 8, 28, 29, 31, 33, 40, 42, 50, 52});
+    return isOneOf(typ, {kTypFixeBeschriftung, kTypInfopunkt, kTypLink, kTypDokLink, kTypFixesBild,
+                         kTypBildLink, kTypMCInfopunkt, kTypMCLink, kTypZelleFixesBild,
+                         kTypZelleBildLink, kTypKorbStatText, kTypKorbStatBild, kTypKreuzStatText,
+                         kTypKreuzStatBild});
 }
 
 // Cards and targets, drawn once more on top while the object editor is closed.
 constexpr bool isCardOrTarget(int typ)
 {
-    return isOneOf(typ, {0, 3, 6, 32, 34, 41, 43, 51, 53, 60});
+    return isOneOf(typ, {kTypAbfrageBeschriftung, kTypLueckenfeld, kTypAbfrageBild,
+                         kTypZelleAbfrageBild, kTypZelleAbfrageText, kTypKorbText, kTypKorbBild,
+                         kTypKreuzText, kTypKreuzBild, kTypKreuzwortFeld});
 }
 
 // Drawn as their picture when they have one.
 constexpr bool isPicture(int typ)
 {
-    return isOneOf(typ, {6, 7, 8, 23, 24, 27, 31, 32, 33, 42, 43, 52, 53});
+    return isOneOf(typ,
+                   {kTypAbfrageBild, kTypFixesBild, kTypBildLink, kTypMCFrageBild, kTypMCAntwortBox,
+                    kTypMCAntwortBild, kTypZelleFixesBild, kTypZelleAbfrageBild, kTypZelleBildLink,
+                    kTypKorbStatBild, kTypKorbBild, kTypKreuzStatBild, kTypKreuzBild});
 }
 
 // Round points with a caption, including the multiple-choice info and link points.
 constexpr bool isPointLike(int typ)
 {
-    return isOneOf(typ, {2, 4, 5, 28, 29});
+    return isOneOf(typ, {kTypInfopunkt, kTypLink, kTypDokLink, kTypMCInfopunkt, kTypMCLink});
 }
 
 constexpr bool isQuestionButton(int typ)
 {
-    return typ >= 12 && typ <= 16;
+    return typ >= kTypFrageZurueck && typ <= kTypFrageZufall;
 }
 
 // The multiple-choice questions are data for their layout and never drawn themselves.
 constexpr bool isNeverDrawn(int typ)
 {
-    return typ == 20 || typ == 21;
+    return typ == kTypMCFrage || typ == kTypMCFrageMitBild;
 }
 
 // An empty text of these kinds still gets a box one blank wide.
 constexpr bool measuresEmptyAsBlank(int typ)
 {
-    return isOneOf(typ, {0, 3, 34, 41, 51, 60});
+    return isOneOf(typ, {kTypAbfrageBeschriftung, kTypLueckenfeld, kTypZelleAbfrageText,
+                         kTypKorbText, kTypKreuzText, kTypKreuzwortFeld});
 }
 
 // Worksheets: an empty box with a double outline, and the answer on solution sheets.
 constexpr bool hasWorksheetBox(int typ)
 {
-    return isOneOf(typ, {0, 3, 6, 10, 32, 34, 60});
+    return isOneOf(typ,
+                   {kTypAbfrageBeschriftung, kTypLueckenfeld, kTypAbfrageBild, kTypFrageAntwort,
+                    kTypZelleAbfrageBild, kTypZelleAbfrageText, kTypKreuzwortFeld});
 }
 constexpr bool hasAnswer(int typ)
 {
-    return isOneOf(typ, {0, 3, 6, 10, 24, 32, 34, 60});
+    return isOneOf(typ, {kTypAbfrageBeschriftung, kTypLueckenfeld, kTypAbfrageBild,
+                         kTypFrageAntwort, kTypMCAntwortBox, kTypZelleAbfrageBild,
+                         kTypZelleAbfrageText, kTypKreuzwortFeld});
 }
 
 // Left out of every print mode, with the whole Infopunkte layer.
@@ -90,7 +110,7 @@ constexpr bool isPrintedNever(int typ)
 // their PunktInUebung is set.
 constexpr bool needsPunktInUebung(int typ)
 {
-    return isOneOf(typ, {2, 4, 5, 8, 33});
+    return isOneOf(typ, {kTypInfopunkt, kTypLink, kTypDokLink, kTypBildLink, kTypZelleBildLink});
 }
 
 } // namespace kinds

@@ -8,10 +8,6 @@ namespace lw {
 
 namespace {
 
-constexpr qint32 kTypAntwort = 10;
-constexpr qint32 kTypFrage = 11;
-constexpr qint32 kTypBeschriftung = 17;
-
 int Add(Document& doc, qint32 typ, qint32 ebene, const QString& text, qint32 fsize, double x,
         double y, qint32 frage)
 {
@@ -26,7 +22,9 @@ int SingleQuestionLayout(Document& doc, bool createObjects, bool exerciseRuns)
 {
     if (!createObjects)
         return doc.Header.AnzFrageNummern;
-    doc.Objektliste.removeIf([](const ObjDataTyp& o) { return o.Typ >= 10 && o.Typ <= 17; });
+    doc.Objektliste.removeIf([](const ObjDataTyp& o) {
+        return o.Typ >= kTypFrageAntwort && o.Typ <= kTypFrageBeschriftung;
+    });
     if (doc.Header.Fragentext.isEmpty()) {
         doc.Header.AnzFrageNummern = 0;
         return 0;
@@ -56,11 +54,11 @@ int SingleQuestionLayout(Document& doc, bool createObjects, bool exerciseRuns)
         const qsizetype split = line.indexOf(u"//"_s);
         const QString question = (split < 0 ? line : line.left(split)).trimmed();
         const QString answer = split < 0 ? u"---"_s : line.mid(split + 2).trimmed();
-        Add(doc, kTypBeschriftung, 1, u"Frage Nr. %1 von %2"_s.arg(k).arg(n), -5, left, top + 0.01,
-            k);
-        Add(doc, kTypFrage, 1, question, 5, left, top + 0.22 * d, k);
-        Add(doc, kTypBeschriftung, 1, u"Antwort:"_s, 0, left, top + 0.435 * d, k);
-        const int a = Add(doc, kTypAntwort, 1, answer, 0, left + 0.125, top + 0.435 * d, k);
+        Add(doc, kTypFrageBeschriftung, 1, u"Frage Nr. %1 von %2"_s.arg(k).arg(n), -5, left,
+            top + 0.01, k);
+        Add(doc, kTypFrageText, 1, question, 5, left, top + 0.22 * d, k);
+        Add(doc, kTypFrageBeschriftung, 1, u"Antwort:"_s, 0, left, top + 0.435 * d, k);
+        const int a = Add(doc, kTypFrageAntwort, 1, answer, 0, left + 0.125, top + 0.435 * d, k);
         if (!exerciseRuns)
             doc.Objektliste[a].Zustand = kZustandVerdeckt;
     }

@@ -28,8 +28,6 @@ constexpr QRgb kRightText = qRgb(0, 128, 0);
 constexpr QRgb kWrongText = qRgb(255, 0, 0);
 constexpr QRgb kRightCard = qRgb(155, 255, 143);
 constexpr QRgb kWrongCard = qRgb(255, 150, 143);
-constexpr qint32 kTypMCAntwortBox = 24;
-constexpr qint32 kTypMCAntwortText = 25;
 
 constexpr int kRightPause = 750;
 constexpr int kQuestionRightPause = 500;
@@ -39,12 +37,13 @@ constexpr int kPartlyRightPause = 1900;
 
 bool IsDragType(qint32 dokTyp)
 {
-    return dokTyp == 0 || dokTyp == 1 || dokTyp == 4 || dokTyp == 6;
+    return dokTyp == kDokTypFreieZuordnung || dokTyp == kDokTypLueckentext ||
+           dokTyp == kDokTypCluster || dokTyp == kDokTypKreuzwortraetsel;
 }
 
 bool IsQuestionType(qint32 dokTyp)
 {
-    return dokTyp == 2 || dokTyp == 3;
+    return dokTyp == kDokTypEinzelfragen || dokTyp == kDokTypMultipleChoice;
 }
 
 // Passes the first error on and swallows it when it was shown already.
@@ -119,23 +118,24 @@ void AnswerCheck::EvaluateAnswer(int card, QPoint startPosition)
     if (card < 0 || card >= m_run.cards.size() || !m_run.cards[card].visible)
         return;
     const int object = m_run.cards[card].object;
-    if (dokTyp == 4) {
+    if (dokTyp == kDokTypCluster) {
         EvaluateBasket(card, startPosition);
         return;
     }
     const int target = m_run.currentTarget;
     if (m_doc.Objektliste[object].Typ == kTypMCAntwortBox || target < 0)
         return;
-    if (!(IsDragType(dokTyp) || dokTyp == 2))
+    if (!(IsDragType(dokTyp) || dokTyp == kDokTypEinzelfragen))
         return;
     // A locked place or one of another question takes no card.
     if (m_doc.Objektliste[target].Zustand != ExerciseState::Open)
         return;
 
     const bool right = TextOf(target) == TextOf(object);
-    m_host.appendProtocol(dokTyp == 2 ? SingleQuestionProtocolLine(right, TextOf(object))
-                                      : DropProtocolLine(dokTyp, m_run.options.AbfrageModus, right,
-                                                         TextOf(object), TextOf(target)),
+    m_host.appendProtocol(dokTyp == kDokTypEinzelfragen
+                              ? SingleQuestionProtocolLine(right, TextOf(object))
+                              : DropProtocolLine(dokTyp, m_run.options.AbfrageModus, right,
+                                                 TextOf(object), TextOf(target)),
                           true);
     if (right)
         AfterRight(card);
@@ -210,7 +210,8 @@ bool AnswerCheck::PressObject(int object)
         return false;
     ObjDataTyp& obj = m_doc.Objektliste[object];
     const qint32 dokTyp = m_doc.Header.DokTyp;
-    if (dokTyp == 3 && obj.Typ == kTypMCAntwortBox && obj.FrageNummer == m_run.currentQuestion) {
+    if (dokTyp == kDokTypMultipleChoice && obj.Typ == kTypMCAntwortBox &&
+        obj.FrageNummer == m_run.currentQuestion) {
         // First character: whether the answer applies; second: the pupil's tick.
         if (obj.Text.size() < 2)
             obj.Text = obj.Text.leftJustified(2, u'-');
@@ -218,11 +219,11 @@ bool AnswerCheck::PressObject(int object)
         m_view.repaintObject(object);
         return true;
     }
-    if (dokTyp == 3 && obj.Typ == kTypWeiterButton) {
+    if (dokTyp == kDokTypMultipleChoice && obj.Typ == kTypWeiterButton) {
         EvaluateMultipleChoice();
         return true;
     }
-    if (dokTyp == 5 && (obj.Typ == kTypKreuzText || obj.Typ == kTypKreuzBild) &&
+    if (dokTyp == kDokTypUeberKreuz && (obj.Typ == kTypKreuzText || obj.Typ == kTypKreuzBild) &&
         obj.Zustand == ExerciseState::InPlay) {
         const int selected = m_run.selectedElement;
         if (selected >= 0 && selected % 2 != object % 2) {
@@ -403,7 +404,7 @@ void AnswerCheck::AfterWrong(int card, QPoint startPosition)
     const qint32 dokTyp = m_doc.Header.DokTyp;
     const int target = m_run.currentTarget;
     const int failed = m_run.options.ZuordnungFalsch;
-    const bool partlyRight = dokTyp == 3 && m_ticks.right > 0;
+    const bool partlyRight = dokTyp == kDokTypMultipleChoice && m_ticks.right > 0;
     if (FeedbackAtEnd()) {
         ConsumeAtEnd(card);
     } else {
@@ -450,7 +451,7 @@ void AnswerCheck::AfterWrong(int card, QPoint startPosition)
     ++m_doc.Objektliste[target].ZielFehler;
     if (IsDragType(dokTyp))
         ++m_doc.Objektliste[m_run.cards[card].object].KartenFehler;
-    if (dokTyp == 3) {
+    if (dokTyp == kDokTypMultipleChoice) {
         // Partly right ticks earn their share; wrong ticks cancel right ones, never more.
         const double share = m_ticks.correct > 0 ? std::max(m_ticks.right - m_ticks.wrong, 0) /
                                                        static_cast<double>(m_ticks.correct)
@@ -464,7 +465,7 @@ void AnswerCheck::AfterWrong(int card, QPoint startPosition)
 
 void AnswerCheck::Afterwards(int reported, bool right)
 {
-    if (m_doc.Header.DokTyp != 5)
+    if (m_doc.Header.DokTyp != kDokTypUeberKreuz)
         m_run.openCount = static_cast<int>(
             std::count_if(m_doc.Objektliste.cbegin(), m_doc.Objektliste.cend(),
                           [](const ObjDataTyp& o) { return o.Zustand == ExerciseState::Open; }));

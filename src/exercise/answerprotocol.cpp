@@ -1,5 +1,7 @@
 #include "exercise/answerprotocol.h"
 
+#include "document/documenttypes.h"
+
 using namespace Qt::StringLiterals;
 
 namespace lw {
@@ -18,9 +20,9 @@ struct DragWords {
 DragWords WordsFor(qint32 dokTyp)
 {
     switch (dokTyp) {
-    case 1:
+    case kDokTypLueckentext:
         return {u"Lückentext"_s, u"Lücke"_s, u"der"_s, u"Der Lücke"_s};
-    case 6:
+    case kDokTypKreuzwortraetsel:
         return {u"Buchstabenkärtchen"_s, u"Position"_s, u"das"_s, u"Der Position von"_s};
     default:
         return {u"Text-/Bildkärtchen"_s, u"Position"_s, u"das"_s, u"Der Position von"_s};
@@ -42,7 +44,7 @@ QString Verdict(bool right)
 QString DropProtocolLine(qint32 dokTyp, int mode, bool right, const QString& card,
                          const QString& target)
 {
-    if (dokTyp == 4)
+    if (dokTyp == kDokTypCluster)
         return u"%1 - Text-/Bildkärtchen %2 wird dem %3 Korb zugeordnet"_s.arg(
             Verdict(right), Quoted(card), right ? u"richtigen"_s : u"falschen"_s);
     const DragWords w = WordsFor(dokTyp);

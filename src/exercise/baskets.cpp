@@ -42,7 +42,7 @@ int FreeBasketPlace(const Document& doc, const ExerciseRun& run, int column,
     for (int i = 0; i < objects.size(); ++i) {
         const ObjDataTyp& o = objects[i];
         // A place is free while its own query is open; a solved one shows its card.
-        if ((o.Typ != 41 && o.Typ != 43) || o.KorbSpalte != column ||
+        if ((o.Typ != kTypKorbText && o.Typ != kTypKorbBild) || o.KorbSpalte != column ||
             o.Zustand != ExerciseState::Open || o.Text.trimmed().isEmpty())
             continue;
         if (CardText(run, o.Text, i) == cardText)

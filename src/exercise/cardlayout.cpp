@@ -14,7 +14,8 @@ QRect ExercisePanelRect(QSize cardArea)
 
 int CardHeight(const ObjDataTyp& obj)
 {
-    const bool picture = obj.Typ == kTypAbfrageBild || obj.Typ == 32 || obj.Typ == 43;
+    const bool picture =
+        obj.Typ == kTypAbfrageBild || obj.Typ == kTypZelleAbfrageBild || obj.Typ == kTypKorbBild;
     if (!picture || obj.BildkarteAnpassen == 0 || obj.Bild.isNull() || obj.Bild.width() <= 0 ||
         obj.Bild.height() <= kCardHeight - 4)
         return kCardHeight;

@@ -1,6 +1,7 @@
 #include "exercise/droptarget.h"
 
 #include "document/document.h"
+#include "document/objectkinds.h"
 #include "exercise/exerciserun.h"
 
 #include <algorithm>
@@ -12,12 +13,15 @@ namespace {
 
 bool AcceptsCards(const ObjDataTyp& o, int index, const ExerciseRun& run)
 {
-    static constexpr qint32 kinds[] = {0, 3, 6, 10, 24, 32, 34, 41, 43, 60};
-    if (std::find(std::begin(kinds), std::end(kinds), o.Typ) == std::end(kinds))
+    if (!kinds::isOneOf(o.Typ,
+                        {kTypAbfrageBeschriftung, kTypLueckenfeld, kTypAbfrageBild,
+                         kTypFrageAntwort, kTypMCAntwortBox, kTypZelleAbfrageBild,
+                         kTypZelleAbfrageText, kTypKorbText, kTypKorbBild, kTypKreuzwortFeld}))
         return false;
     if (o.Nummer < 0 || o.Zustand != ExerciseState::Open)
         return false;
-    if ((o.Typ == 10 || o.Typ == 24) && o.FrageNummer != run.currentQuestion)
+    if ((o.Typ == kTypFrageAntwort || o.Typ == kTypMCAntwortBox) &&
+        o.FrageNummer != run.currentQuestion)
         return false;
     // One position at a time: only the position asked now takes a card.
     if (run.options.AbfrageModus == 2) {

@@ -68,7 +68,7 @@ void ExerciseControl::EndRun()
     for (ObjDataTyp& obj : m_doc.Objektliste)
         if (obj.Zustand != ExerciseState::Neutral && obj.Zustand != kZustandVerdeckt)
             obj.Zustand = ExerciseState::Neutral;
-    if (m_doc.Header.DokTyp == 5) {
+    if (m_doc.Header.DokTyp == kDokTypUeberKreuz) {
         m_host.rebuildCrossAssignment();
         for (ObjDataTyp& obj : m_doc.Objektliste)
             if (obj.Typ == kTypKreuzText || obj.Typ == kTypKreuzBild)

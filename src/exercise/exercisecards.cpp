@@ -13,11 +13,12 @@ void ExerciseControl::LayoutCards()
 {
     const qint32 dokTyp = m_doc.Header.DokTyp;
     m_run.cards.clear();
-    if (dokTyp == 2) {
+    if (dokTyp == kDokTypEinzelfragen) {
         ShowQuestionCards();
         return;
     }
-    const bool column = dokTyp == 0 || dokTyp == 1 || dokTyp == 4 || dokTyp == 6;
+    const bool column = dokTyp == kDokTypFreieZuordnung || dokTyp == kDokTypLueckentext ||
+                        dokTyp == kDokTypCluster || dokTyp == kDokTypKreuzwortraetsel;
     if (!column || UsesTextInput(dokTyp, m_run.options))
         return;
     const bool singleCard = m_run.options.AbfrageModus == 1;
@@ -48,7 +49,7 @@ void ExerciseControl::RelayoutCards()
     for (ExerciseCard& card : m_run.cards)
         if (card.visible)
             shown.append(&card);
-    if (m_doc.Header.DokTyp == 2) {
+    if (m_doc.Header.DokTyp == kDokTypEinzelfragen) {
         // The answers keep the slots they had, in reading order.
         std::sort(shown.begin(), shown.end(), InReadingOrder);
         const QList<QRect> places = QuestionSlotsOnPanel();

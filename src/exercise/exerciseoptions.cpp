@@ -1,5 +1,6 @@
 #include "exerciseoptions.h"
 
+#include "document/documenttypes.h"
 #include "mainwindow/programsettings.h"
 
 namespace lw {
@@ -7,16 +8,16 @@ namespace lw {
 OptionDialog OptionDialogFor(qint32 dokTyp)
 {
     switch (dokTyp) {
-    case 0:
-    case 1:
-    case 6:
+    case kDokTypFreieZuordnung:
+    case kDokTypLueckentext:
+    case kDokTypKreuzwortraetsel:
         return OptionDialog::UebOpt;
-    case 2:
-    case 3:
+    case kDokTypEinzelfragen:
+    case kDokTypMultipleChoice:
         return OptionDialog::UebOptFragen;
-    case 4:
+    case kDokTypCluster:
         return OptionDialog::UebOptKorb;
-    case 5:
+    case kDokTypUeberKreuz:
         return OptionDialog::UebOptKreuzverbindung;
     default:
         return OptionDialog::None;

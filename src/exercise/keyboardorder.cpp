@@ -11,8 +11,6 @@ namespace lw {
 
 namespace {
 
-constexpr qint32 kTypMCAntwortBox = 24;
-
 void SortInReadingOrder(const Document& doc, QList<int>& objects)
 {
     std::stable_sort(objects.begin(), objects.end(), [&doc](int a, int b) {
@@ -30,7 +28,7 @@ bool ReadsBefore(const ObjDataTyp& a, const ObjDataTyp& b)
 QList<KeyPlace> CardPlaces(const Document& doc, const ExerciseRun& run)
 {
     QList<KeyPlace> places;
-    if (doc.Header.DokTyp == 4) {
+    if (doc.Header.DokTyp == kDokTypCluster) {
         // The places inside a basket are judged when the card lands in it.
         for (int column = 0; column < doc.Header.LueckenTabelleSpalten; ++column)
             places.append({-1, column});
@@ -49,10 +47,10 @@ QList<KeyPlace> CardPlaces(const Document& doc, const ExerciseRun& run)
 bool TakesPress(const Document& doc, const ExerciseRun& run, const ObjDataTyp& obj)
 {
     switch (doc.Header.DokTyp) {
-    case 3:
+    case kDokTypMultipleChoice:
         return (obj.Typ == kTypMCAntwortBox && obj.FrageNummer == run.currentQuestion) ||
                obj.Typ == kTypWeiterButton;
-    case 5:
+    case kDokTypUeberKreuz:
         return (obj.Typ == kTypKreuzText || obj.Typ == kTypKreuzBild) &&
                obj.Zustand == ExerciseState::InPlay;
     default:

@@ -1,5 +1,6 @@
 #include "keyfigures.h"
 
+#include "document/documenttypes.h"
 #include "exercise/exerciserun.h"
 
 #include <array>
@@ -8,8 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace lw {
 namespace {
-
-constexpr qint32 kMultipleChoice = 3;
 
 const std::array<QString, 6> kVerbal{u"sehr gut"_s,    u"gut"_s,        u"befriedigend"_s,
                                      u"ausreichend"_s, u"mangelhaft"_s, u"ungenügend"_s};
@@ -53,7 +52,7 @@ KeyFigures ComputeKeyFigures(double right, double wrong, int open, bool multiple
 KeyFigures ComputeKeyFigures(const ExerciseRun& run, qint32 dokTyp)
 {
     return ComputeKeyFigures(run.rightCount, run.wrongCount, run.openCount,
-                             dokTyp == kMultipleChoice);
+                             dokTyp == kDokTypMultipleChoice);
 }
 
 int EffectiveScale(int scale)

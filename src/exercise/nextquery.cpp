@@ -41,13 +41,13 @@ void ExerciseControl::PresentQuery(int from)
     };
     const auto targetOpen = [&](const QueryPair& p) { return isOpen(p.target); };
 
-    if (dokTyp == 2 || dokTyp == 3) {
+    if (dokTyp == kDokTypEinzelfragen || dokTyp == kDokTypMultipleChoice) {
         const int entry = findFrom(targetOpen);
         if (entry < 0)
             return;
         m_run.currentQuery = entry;
         m_run.currentQuestion = m_doc.Objektliste[q[entry].target].FrageNummer;
-        if (dokTyp == 2) {
+        if (dokTyp == kDokTypEinzelfragen) {
             LayoutCards();
             AnnounceQuestion();
         } else {
@@ -55,7 +55,7 @@ void ExerciseControl::PresentQuery(int from)
         }
         // Another question is shown: the page changes, not just the cards.
         m_host.redraw();
-    } else if (mode == 1 && dokTyp != 5) {
+    } else if (mode == 1 && dokTyp != kDokTypUeberKreuz) {
         const int entry = findFrom([&](const QueryPair& p) { return isOpen(p.card); });
         if (entry < 0)
             return;
@@ -63,7 +63,7 @@ void ExerciseControl::PresentQuery(int from)
         AnnounceCard(entry);
         LayoutCards();
         m_host.cardsChanged();
-    } else if (mode == 2 && dokTyp != 4 && dokTyp != 5) {
+    } else if (mode == 2 && dokTyp != kDokTypCluster && dokTyp != kDokTypUeberKreuz) {
         const int entry = findFrom(targetOpen);
         if (entry < 0)
             return;
@@ -86,13 +86,13 @@ void ExerciseControl::AnnounceCard(int entry)
     const QString text = TextOf(m_run.queries[entry].card);
     QString line;
     switch (m_doc.Header.DokTyp) {
-    case 1:
+    case kDokTypLueckentext:
         line = u"Lückentext \"%1\" soll der richtigen Lücke zugeordnet werden"_s;
         break;
-    case 4:
+    case kDokTypCluster:
         line = u"Text-/Bildkärtchen \"%1\" soll dem richtigen Korb zugeordnet werden"_s;
         break;
-    case 6:
+    case kDokTypKreuzwortraetsel:
         line = u"Buchstabenkärtchen \"%1\" soll der richtigen Position zugeordnet werden"_s;
         break;
     default:
@@ -107,10 +107,10 @@ void ExerciseControl::AnnounceTarget(int entry)
     const QString text = NormalizedText(m_doc.Objektliste[m_run.queries[entry].target].Text);
     QString line;
     switch (m_doc.Header.DokTyp) {
-    case 1:
+    case kDokTypLueckentext:
         line = u"Der Lücke \"%1\" soll der richtige Lückentext zugeordnet werden"_s;
         break;
-    case 6:
+    case kDokTypKreuzwortraetsel:
         line = u"Der Position \"%1\" soll das richtige Buchstabenkärtchen zugeordnet werden"_s;
         break;
     default:

@@ -168,8 +168,8 @@ QStringList OptionLines(const ExerciseOptions& o, qint32 dokTyp)
                                                   texts::kFragenOhneRueckmeldung},
                                                  o.ZuordnungFalsch));
         lines.append(TimeLimitLine(o));
-        const QString given =
-            dokTyp == 2 ? texts::kAlphabetischGeordnet : texts::kWieVorgegebenGeordnet;
+        const QString given = dokTyp == kDokTypEinzelfragen ? texts::kAlphabetischGeordnet
+                                                            : texts::kWieVorgegebenGeordnet;
         lines.append(texts::kAntwortmoeglichkeiten +
                      Pick({given, texts::kZufaelligGemischtKlein}, o.Zuordnungstexte));
         lines.append(texts::kReihenfolgeFragen + (o.Zuordnungsziele == 0

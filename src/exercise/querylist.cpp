@@ -12,17 +12,19 @@ namespace lw {
 bool IsQueryObject(qint32 dokTyp, qint32 typ)
 {
     switch (dokTyp) {
-    case 0:
-    case 1:
-    case 6:
-        return typ == 0 || typ == 3 || typ == 6 || typ == 32 || typ == 34 || typ == 60;
-    case 2:
+    case kDokTypFreieZuordnung:
+    case kDokTypLueckentext:
+    case kDokTypKreuzwortraetsel:
+        return typ == kTypAbfrageBeschriftung || typ == kTypLueckenfeld || typ == kTypAbfrageBild ||
+               typ == kTypZelleAbfrageBild || typ == kTypZelleAbfrageText ||
+               typ == kTypKreuzwortFeld;
+    case kDokTypEinzelfragen:
         return typ == kTypFrageAntwort;
-    case 3:
+    case kDokTypMultipleChoice:
         return typ == kTypMCFrage || typ == kTypMCFrageMitBild;
-    case 4:
-        return typ == 41 || typ == 43;
-    case 5:
+    case kDokTypCluster:
+        return typ == kTypKorbText || typ == kTypKorbBild;
+    case kDokTypUeberKreuz:
         return typ == kTypKreuzText || typ == kTypKreuzBild;
     default:
         return false;
@@ -31,17 +33,21 @@ bool IsQueryObject(qint32 dokTyp, qint32 typ)
 
 bool IsTextInputQuery(qint32 typ)
 {
-    return typ == 0 || typ == 3 || typ == 60;
+    return typ == kTypAbfrageBeschriftung || typ == kTypLueckenfeld || typ == kTypKreuzwortFeld;
 }
 
 bool UsesTextInput(qint32 dokTyp, const ExerciseOptions& options)
 {
-    return options.AbfrageModus == 3 && (dokTyp == 0 || dokTyp == 1 || dokTyp == 6);
+    return options.AbfrageModus == 3 &&
+           (dokTyp == kDokTypFreieZuordnung || dokTyp == kDokTypLueckentext ||
+            dokTyp == kDokTypKreuzwortraetsel);
 }
 
 bool HasWrongWords(const Document& doc)
 {
-    return doc.Header.DokTyp == 1 && (doc.Header.DokUnterTyp == 3 || doc.Header.DokUnterTyp == 4);
+    return doc.Header.DokTyp == kDokTypLueckentext &&
+           (doc.Header.DokUnterTyp == kUnterTypLueckentextFalschwoerter ||
+            doc.Header.DokUnterTyp == kUnterTypCTestFalschwoerter);
 }
 
 namespace {
@@ -58,7 +64,7 @@ void AssignPictureKeys(const Document& doc, ExerciseRun& run, Random& random)
 {
     for (const QueryPair& pair : std::as_const(run.queries)) {
         const ObjDataTyp& obj = doc.Objektliste[pair.card];
-        if (obj.Typ == kTypAbfrageBild || obj.Typ == 32)
+        if (obj.Typ == kTypAbfrageBild || obj.Typ == kTypZelleAbfrageBild)
             run.pictureKeys.insert(pair.card, obj.BildKenn.trimmed().isEmpty()
                                                   ? RandomPictureKey(random)
                                                   : obj.BildKenn + u" (Bildkennung)"_s);
@@ -135,14 +141,14 @@ void BuildQueryList(const Document& doc, ExerciseRun& run, Random& random)
 
     if (UsesTextInput(dokTyp, opt))
         return;
-    const bool multipleChoice = dokTyp == 3;
+    const bool multipleChoice = dokTyp == kDokTypMultipleChoice;
     const auto swapPairs = [&q](qsizetype a, qsizetype b) { q.swapItemsAt(a, b); };
     const auto swapTargets = [&q](qsizetype a, qsizetype b) {
         std::swap(q[a].target, q[b].target);
     };
     if (!multipleChoice)
         ShuffleBy(q.size(), random, swapPairs);
-    if (opt.Zuordnungstexte == 0 || dokTyp == 2) {
+    if (opt.Zuordnungstexte == 0 || dokTyp == kDokTypEinzelfragen) {
         const auto lessCard = [&](qsizetype a, qsizetype b) {
             return LessText(CardText(run, doc.Objektliste[q[a].card].Text, q[a].card),
                             CardText(run, doc.Objektliste[q[b].card].Text, q[b].card));

@@ -7,13 +7,6 @@ namespace lw {
 class Document;
 class Random;
 
-constexpr qint32 kTypFrageAntwort = 10;
-constexpr qint32 kTypFrageText = 11;
-constexpr qint32 kTypWeiterButton = 26;
-constexpr qint32 kTypKreuzText = 51;
-constexpr qint32 kTypKreuzBild = 53;
-constexpr qint32 kTypFalschesWort = 90;
-
 // Whether an object of this kind is asked in a document of this type.
 bool IsQueryObject(qint32 dokTyp, qint32 typ);
 // Whether typed input asks an object of this kind.

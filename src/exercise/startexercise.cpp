@@ -76,7 +76,7 @@ void ExerciseControl::MarkQueries(int repeatMode)
         if (repeatMode == 0 || obj.ZielFehler >= 1 || obj.KartenFehler >= 1) {
             asked[i] = true;
             // A connection is asked again from both of its ends.
-            if (dokTyp == 5 && obj.Partner >= 0 && obj.Partner < objects.size())
+            if (dokTyp == kDokTypUeberKreuz && obj.Partner >= 0 && obj.Partner < objects.size())
                 asked[obj.Partner] = true;
         }
     }
@@ -88,7 +88,7 @@ void ExerciseControl::MarkQueries(int repeatMode)
             obj.KartenFehler = 0;
             if (textInput && !IsTextInputQuery(obj.Typ))
                 obj.Zustand = ExerciseState::Neutral;
-        } else if ((dokTyp == 4 || dokTyp == 5) &&
+        } else if ((dokTyp == kDokTypCluster || dokTyp == kDokTypUeberKreuz) &&
                    (obj.Typ == kTypAbfrageBeschriftung || obj.Typ == kTypAbfrageBild)) {
             obj.Zustand = ExerciseState::Neutral;
         }
@@ -100,12 +100,12 @@ int ExerciseControl::CountOpenQueries() const
     const auto open =
         std::count_if(m_doc.Objektliste.cbegin(), m_doc.Objektliste.cend(),
                       [](const ObjDataTyp& o) { return o.Zustand == ExerciseState::Open; });
-    return static_cast<int>(m_doc.Header.DokTyp == 5 ? open / 2 : open);
+    return static_cast<int>(m_doc.Header.DokTyp == kDokTypUeberKreuz ? open / 2 : open);
 }
 
 void ExerciseControl::NumberTargets()
 {
-    const bool cross = m_doc.Header.DokTyp == 5;
+    const bool cross = m_doc.Header.DokTyp == kDokTypUeberKreuz;
     int number = 0;
     for (const QueryPair& pair : std::as_const(m_run.queries)) {
         if (pair.target < 0)
@@ -146,7 +146,7 @@ bool ExerciseControl::Start(bool showDialog, int repeatMode, RunKind kind)
     if (textInput && std::none_of(objects.cbegin(), objects.cend(),
                                   [](const ObjDataTyp& o) { return o.Typ == kTypWeiterButton; }))
         m_doc.AddObject(kTypWeiterButton, kEbeneTexteBilder, u"OK"_s, 0, 0.0, 0.0, 0.0, 0.0, -1);
-    if (dokTyp == 3)
+    if (dokTyp == kDokTypMultipleChoice)
         m_host.arrangeMultipleChoiceAnswers(m_run.options.Zuordnungstexte == 1);
 
     MarkQueries(repeatMode);
@@ -155,7 +155,7 @@ bool ExerciseControl::Start(bool showDialog, int repeatMode, RunKind kind)
         m_messages.information(u"Dieses Dokument enthält keine Abfrageobjekte."_s);
         return false;
     }
-    if (dokTyp == 5)
+    if (dokTyp == kDokTypUeberKreuz)
         m_host.shuffleCrossRows(count);
 
     if (kind != RunKind::SeriesPart) {
@@ -170,7 +170,8 @@ bool ExerciseControl::Start(bool showDialog, int repeatMode, RunKind kind)
     const auto queryObjects =
         std::count_if(objects.cbegin(), objects.cend(),
                       [dokTyp](const ObjDataTyp& o) { return IsQueryObject(dokTyp, o.Typ); });
-    m_run.totalCount = static_cast<int>(dokTyp == 5 ? queryObjects / 2 : queryObjects);
+    m_run.totalCount =
+        static_cast<int>(dokTyp == kDokTypUeberKreuz ? queryObjects / 2 : queryObjects);
     m_run.wrongWordCount =
         static_cast<int>(std::count_if(objects.cbegin(), objects.cend(), [](const ObjDataTyp& o) {
             return o.Typ == kTypFalschesWort;
@@ -190,7 +191,8 @@ bool ExerciseControl::Start(bool showDialog, int repeatMode, RunKind kind)
     m_run.successRate = 0.0;
     m_run.grade = 0;
     m_run.endState = EndState::Running;
-    m_run.openCount = dokTyp == 5 ? static_cast<int>(m_run.queries.size() / 2) : CountOpenQueries();
+    m_run.openCount = dokTyp == kDokTypUeberKreuz ? static_cast<int>(m_run.queries.size() / 2)
+                                                  : CountOpenQueries();
     m_clock.start(m_run);
     m_host.clockTextChanged(m_run.clockText);
     if (kind != RunKind::NetworkParticipant)

@@ -1,5 +1,7 @@
 #include "exercise/tasklines.h"
 
+#include "document/documenttypes.h"
+
 using namespace Qt::StringLiterals;
 
 namespace lw {
@@ -7,8 +9,8 @@ namespace lw {
 QString TaskLine(qint32 dokTyp, int abfrageModus)
 {
     switch (dokTyp) {
-    case 0:
-    case 6:
+    case kDokTypFreieZuordnung:
+    case kDokTypKreuzwortraetsel:
         switch (abfrageModus) {
         case 0:
             return u"Ziehe die Kärtchen an die jeweils richtige Position!"_s;
@@ -19,7 +21,7 @@ QString TaskLine(qint32 dokTyp, int abfrageModus)
         default:
             return {};
         }
-    case 1:
+    case kDokTypLueckentext:
         switch (abfrageModus) {
         case 0:
             return u"Ziehe die Lückentexte an die jeweils richtige Position!"_s;
@@ -30,11 +32,11 @@ QString TaskLine(qint32 dokTyp, int abfrageModus)
         default:
             return u"Fülle die Textlücken richtig aus!"_s;
         }
-    case 2:
+    case kDokTypEinzelfragen:
         return u"Klicke auf die richtige Antwort!"_s;
-    case 3:
+    case kDokTypMultipleChoice:
         return u"Markiere alle zutreffenden Antworten!"_s;
-    case 4:
+    case kDokTypCluster:
         switch (abfrageModus) {
         case 0:
             return u"Ziehe die Kärtchen in den jeweils richtigen Korb!"_s;
@@ -45,7 +47,7 @@ QString TaskLine(qint32 dokTyp, int abfrageModus)
         default:
             return {};
         }
-    case 5:
+    case kDokTypUeberKreuz:
         return u"Klicke zusammen- gehörige Elemente nacheinander an, um diese mit einer Linie zu "
                u"verbinden!"_s;
     default:

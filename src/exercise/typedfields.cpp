@@ -38,7 +38,7 @@ TypedFieldPlace PlaceTypedField(const Document& doc, const ExerciseRun& run, int
     const ObjDataTyp& obj = doc.Objektliste[object];
     TypedFieldPlace place;
     place.font = MakeFont(doc.Schriftart, FontHeight(obj.Fsize, PageScale(page)), 0);
-    const bool wide = doc.Header.DokTyp == 1 || run.options.AnzZeichenVorgeben;
+    const bool wide = doc.Header.DokTyp == kDokTypLueckentext || run.options.AnzZeichenVorgeben;
     const int width =
         std::max(8, TypedFieldWidth(place.font, obj.Text, doc.Header.MinLuecke, wide));
     const int height = QFontMetrics(place.font).height() + 4;

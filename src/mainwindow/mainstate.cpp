@@ -2,6 +2,7 @@
 
 #include "centralsettings.h"
 #include "document/documentreader.h"
+#include "document/documenttypes.h"
 #include "document/documentwriter.h"
 #include "document/fileerrors.h"
 #include "editors/layouts.h"
@@ -123,7 +124,7 @@ void MainState::applyCommandLine(const QString& argument, const QString& working
 void MainState::runLayout(Document& doc, bool createObjects)
 {
     DocumentHost::runLayout(doc, createObjects);
-    if (doc.Header.DokTyp != 2 && doc.Header.DokTyp != 3)
+    if (doc.Header.DokTyp != kDokTypEinzelfragen && doc.Header.DokTyp != kDokTypMultipleChoice)
         return;
     // The question shown must be one the document has.
     const int count = doc.Header.AnzFrageNummern;

@@ -12,22 +12,22 @@ namespace lw {
 
 namespace {
 
-constexpr int kTypMCAntwort = 24;
-constexpr int kTypEinzelAntwort = 10;
-constexpr int kDokTypEinzelfragen = 2;
-constexpr int kDokTypMultipleChoice = 3;
-
 bool isNumberedKind(int typ)
 {
-    return kinds::isOneOf(typ, {0, 3, 6, 32, 34, 51, 53, 60});
+    return kinds::isOneOf(typ, {kTypAbfrageBeschriftung, kTypLueckenfeld, kTypAbfrageBild,
+                                kTypZelleAbfrageBild, kTypZelleAbfrageText, kTypKreuzText,
+                                kTypKreuzBild, kTypKreuzwortFeld});
 }
 
 bool isListedKind(const ObjDataTyp& obj)
 {
-    if (!kinds::isOneOf(obj.Typ, {0, 3, 6, 20, 21, 32, 34, 51, 53, 60}))
+    if (!kinds::isOneOf(obj.Typ,
+                        {kTypAbfrageBeschriftung, kTypLueckenfeld, kTypAbfrageBild, kTypMCFrage,
+                         kTypMCFrageMitBild, kTypZelleAbfrageBild, kTypZelleAbfrageText,
+                         kTypKreuzText, kTypKreuzBild, kTypKreuzwortFeld}))
         return false;
     // Left-hand cross-assignment elements are only ever cards, never targets.
-    const bool crossAssignment = obj.Typ >= 50 && obj.Typ <= 53;
+    const bool crossAssignment = obj.Typ >= kTypKreuzStatText && obj.Typ <= kTypKreuzBild;
     return !crossAssignment || obj.Aktiv;
 }
 
@@ -39,9 +39,9 @@ Zielliste collectTargets(const Document& doc)
         const ObjDataTyp& obj = doc.Objektliste.at(i);
         bool listed = false;
         if (dokTyp == kDokTypMultipleChoice)
-            listed = obj.Typ == kTypMCAntwort;
+            listed = obj.Typ == kTypMCAntwortBox;
         else if (dokTyp == kDokTypEinzelfragen)
-            listed = obj.Typ == kTypEinzelAntwort;
+            listed = obj.Typ == kTypFrageAntwort;
         else
             listed = isListedKind(obj);
         if (listed)
@@ -87,7 +87,7 @@ qsizetype numberAnswerBoxes(Document& doc, const Zielliste& list, qsizetype firs
     qsizetype end = first;
     while (end < list.size()) {
         const ObjDataTyp& obj = doc.Objektliste.at(list.at(end).Objekt);
-        if (obj.Typ != kTypMCAntwort || obj.FrageNummer != frage)
+        if (obj.Typ != kTypMCAntwortBox || obj.FrageNummer != frage)
             break;
         ++end;
     }
@@ -134,13 +134,13 @@ Zielliste Renumber(Document& doc, int modus, Random& random)
     qsizetype p = 0;
     while (p < list.size()) {
         ObjDataTyp& obj = doc.Objektliste[list.at(p).Objekt];
-        if (obj.Typ == kTypMCAntwort) {
+        if (obj.Typ == kTypMCAntwortBox) {
             p = numberAnswerBoxes(doc, list, p, modus, random);
             continue;
         }
         if (isNumberedKind(obj.Typ))
             obj.Nummer = numbered ? static_cast<int>(p) + 1 : 0;
-        else if (obj.Typ == kTypEinzelAntwort)
+        else if (obj.Typ == kTypFrageAntwort)
             obj.Nummer = 0;
         else
             uncoverQuestion(obj);

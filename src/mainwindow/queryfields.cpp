@@ -1,12 +1,12 @@
 #include "queryfields.h"
 
 #include "document/document.h"
-#include "page/hittest.h"
 #include "document/objectkinds.h"
+#include "page/hittest.h"
+#include "page/viewstate.h"
 #include "platform/messages.h"
 #include "platform/random.h"
 #include "queryfieldtexts.h"
-#include "page/viewstate.h"
 
 #include <algorithm>
 
@@ -22,19 +22,20 @@ constexpr int kFrageZufall = 16;
 
 bool isQuestionElement(int typ)
 {
-    return kinds::isOneOf(typ, {10, 24, 28, 29});
+    return kinds::isOneOf(typ, {kTypFrageAntwort, kTypMCAntwortBox, kTypMCInfopunkt, kTypMCLink});
 }
 
 bool isCrossAssignment(int typ)
 {
-    return typ >= 50 && typ <= 53;
+    return typ >= kTypKreuzStatText && typ <= kTypKreuzBild;
 }
 
 // Only points and links keep a password in BildKenn; other kinds keep a picture
 // identifier there.
 bool mayBeGuarded(int typ)
 {
-    return kinds::isOneOf(typ, {kTypInfopunkt, kTypLink, kTypBildLink, 28, 29});
+    return kinds::isOneOf(typ,
+                          {kTypInfopunkt, kTypLink, kTypBildLink, kTypMCInfopunkt, kTypMCLink});
 }
 
 int randomOtherQuestion(int current, int count, Random& random)
@@ -72,8 +73,26 @@ bool IsClickable(const ObjDataTyp& obj, const ViewState& state)
 {
     if (isQuestionElement(obj.Typ))
         return state.currentQuestion < 1 || obj.FrageNummer == state.currentQuestion;
-    if (!kinds::isOneOf(obj.Typ,
-                        {0, 2, 3, 4, 5, 6, 8, 12, 13, 14, 15, 16, 32, 33, 34, 41, 43, 51, 53, 60}))
+    if (!kinds::isOneOf(obj.Typ, {kTypAbfrageBeschriftung,
+                                  kTypInfopunkt,
+                                  kTypLueckenfeld,
+                                  kTypLink,
+                                  kTypDokLink,
+                                  kTypAbfrageBild,
+                                  kTypBildLink,
+                                  kTypFrageZurueck,
+                                  kTypFrageVor,
+                                  kTypFrageErste,
+                                  kTypFrageLetzte,
+                                  kTypFrageZufall,
+                                  kTypZelleAbfrageBild,
+                                  kTypZelleBildLink,
+                                  kTypZelleAbfrageText,
+                                  kTypKorbText,
+                                  kTypKorbBild,
+                                  kTypKreuzText,
+                                  kTypKreuzBild,
+                                  kTypKreuzwortFeld}))
         return false;
     return !isCrossAssignment(obj.Typ) || obj.Aktiv;
 }
@@ -162,16 +181,16 @@ ClickEffect QueryFieldClicks::OpenPoint(const ObjDataTyp& obj)
 {
     switch (obj.Typ) {
     case kTypInfopunkt:
-    case 28:
+    case kTypMCInfopunkt:
         return OpenInfoPoint(obj);
     case kTypLink:
-    case 29:
+    case kTypMCLink:
         return OpenLink(obj);
     case kTypDokLink:
         m_host.openDocumentLink(obj.Text);
         return ClickEffect::DocumentLink;
     case kTypBildLink:
-    case 33:
+    case kTypZelleBildLink:
         if (!IsDocumentFile(obj.Text))
             return OpenLink(obj);
         m_host.openDocumentLink(obj.Text);
@@ -185,9 +204,11 @@ int QueryFieldClicks::ExercisePointAt(const Document& doc, const ViewState& stat
                                       QPointF fractions)
 {
     return HitTest(doc, state, fractions, [](const ObjDataTyp& obj) {
-        if (obj.Typ == 28 || obj.Typ == 29)
+        if (obj.Typ == kTypMCInfopunkt || obj.Typ == kTypMCLink)
             return true;
-        return obj.PunktInUebung != 0 && kinds::isOneOf(obj.Typ, {2, 4, 5, 8, 33});
+        return obj.PunktInUebung != 0 &&
+               kinds::isOneOf(obj.Typ, {kTypInfopunkt, kTypLink, kTypDokLink, kTypBildLink,
+                                        kTypZelleBildLink});
     });
 }
 

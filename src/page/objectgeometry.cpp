@@ -235,7 +235,7 @@ ObjectLayout LayoutObject(Document& doc, int index, const DrawContext& ctx)
     if (kinds::isNeverDrawn(obj.Typ) || ctx.pageSize.isEmpty())
         return layout;
     // Outside multiple choice the "OK" of typed answers is a real button over the page.
-    if (obj.Typ == 26 && doc.Header.DokTyp != 3)
+    if (obj.Typ == kTypWeiterButton && doc.Header.DokTyp != kDokTypMultipleChoice)
         return layout;
 
     layout.anchor = ToPixels({obj.Sx, obj.Sy}, ctx.pageSize);
@@ -266,7 +266,7 @@ ObjectLayout LayoutObject(Document& doc, int index, const DrawContext& ctx)
                           ? QStringLiteral(" ")
                           : obj.Text;
         size = BoxSize(MeasureText(layout.font, layout.text, wrap, ctx.cache));
-        if (obj.Typ == 34 && obj.MaxHoehe > 0) {
+        if (obj.Typ == kTypZelleAbfrageText && obj.MaxHoehe > 0) {
             // Grid cells keep the box their layout gave; the text shrinks to fit it.
             if (wrap > 0)
                 size.setWidth(toInt(wrap));
@@ -284,15 +284,15 @@ ObjectLayout LayoutObject(Document& doc, int index, const DrawContext& ctx)
 QString QuestionButtonSign(int typ)
 {
     switch (typ) {
-    case 12:
+    case kTypFrageZurueck:
         return QStringLiteral("<");
-    case 13:
+    case kTypFrageVor:
         return QStringLiteral(">");
-    case 14:
+    case kTypFrageErste:
         return QStringLiteral("|<");
-    case 15:
+    case kTypFrageLetzte:
         return QStringLiteral(">|");
-    case 16:
+    case kTypFrageZufall:
         return QStringLiteral("?");
     default:
         return {};
@@ -301,7 +301,7 @@ QString QuestionButtonSign(int typ)
 
 Colour TextColour(const Document& doc, const ObjDataTyp& obj)
 {
-    if (obj.Typ == kTypLueckenfeld && doc.Header.DokTyp == 1)
+    if (obj.Typ == kTypLueckenfeld && doc.Header.DokTyp == kDokTypLueckentext)
         return doc.Header.LueckentextCol;
     return obj.Farbe;
 }

@@ -1,8 +1,8 @@
 #include "page/objectpainter.h"
 
 #include "common/rounding.h"
-#include "page/fieldlabel.h"
 #include "document/objectkinds.h"
+#include "page/fieldlabel.h"
 #include "page/rendercache.h"
 #include "page/symbolfont.h"
 #include "page/viewstate.h"
@@ -122,7 +122,8 @@ void drawText(const Painting& d)
     const QRect& box = d.layout.box;
     if (d.obj.HDeck >= 1)
         d.p.fillRect(box, ToQColor(d.obj.HFarbe, PercentToAlpha(d.obj.HDeck)));
-    const QFont font = d.obj.Typ == 34 && d.obj.MaxHoehe > 0 ? fittedCellFont(d) : d.layout.font;
+    const QFont font =
+        d.obj.Typ == kTypZelleAbfrageText && d.obj.MaxHoehe > 0 ? fittedCellFont(d) : d.layout.font;
     d.p.setPen(ToQColor(TextColour(d.doc, d.obj)));
     d.cache.drawText(d.p, box, alignmentOf(d.obj), font, d.layout.text);
 }
@@ -320,8 +321,8 @@ void drawPrinted(const Painting& d)
     }
     if (sheet && kinds::hasWorksheetBox(d.obj.Typ))
         drawWorksheetBox(d);
-    const bool firstLetters =
-        d.ctx.printMode == kDruckArbeitsblatt && d.ctx.fieldTextInBox && d.obj.Typ == 0;
+    const bool firstLetters = d.ctx.printMode == kDruckArbeitsblatt && d.ctx.fieldTextInBox &&
+                              d.obj.Typ == kTypAbfrageBeschriftung;
     if (answers || firstLetters)
         drawContent(d);
 }
@@ -377,7 +378,8 @@ bool IsObjectShown(const ObjDataTyp& obj, const ViewState& state)
         (kinds::isPrintedNever(obj.Typ) || obj.Ebene == kEbeneInfopunkte))
         return false;
     // Question layouts show the elements of the current question only.
-    const bool questionElement = obj.Typ >= 10 && obj.Typ <= 29 && obj.FrageNummer >= 1;
+    const bool questionElement =
+        obj.Typ >= kTypFrageAntwort && obj.Typ <= kTypMCLink && obj.FrageNummer >= 1;
     if (questionElement && state.currentQuestion >= 1 && obj.FrageNummer != state.currentQuestion)
         return false;
     if (state.exerciseRuns) {

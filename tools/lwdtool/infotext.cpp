@@ -14,7 +14,9 @@ namespace {
 
 // The authored kinds in the object editor's order, with its names; generated kinds
 // follow by number.
-constexpr qint32 kEditorOrder[] = {0, 6, 1, 7, 2, 4, 5, 8};
+constexpr qint32 kEditorOrder[] = {
+    lw::kTypAbfrageBeschriftung, lw::kTypAbfrageBild, lw::kTypFixeBeschriftung, lw::kTypFixesBild,
+    lw::kTypInfopunkt,           lw::kTypLink,        lw::kTypDokLink,          lw::kTypBildLink};
 
 QString kindName(qint32 typ)
 {

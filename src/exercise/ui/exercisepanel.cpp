@@ -26,7 +26,8 @@ constexpr int kCardColumnMinimum = 100;
 
 bool IsPictureCard(const ObjDataTyp& o)
 {
-    return (o.Typ == kTypAbfrageBild || o.Typ == 32 || o.Typ == 43) && !o.Bild.isNull();
+    return (o.Typ == kTypAbfrageBild || o.Typ == kTypZelleAbfrageBild || o.Typ == kTypKorbBild) &&
+           !o.Bild.isNull();
 }
 
 } // namespace

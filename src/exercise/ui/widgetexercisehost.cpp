@@ -1,6 +1,7 @@
 #include "widgetexercisehost.h"
 
 #include "askexerciseoptions.h"
+#include "document/documenttypes.h"
 #include "exercise/baskets.h"
 #include "exercise/cardlayout.h"
 #include "exercise/feedbacksettings.h"
@@ -12,11 +13,11 @@
 #include "exercise/runresult.h"
 #include "exercisepanel.h"
 #include "exercisestatuspanel.h"
-#include "page/hittest.h"
-#include "page/objectgeometry.h"
 #include "mainwindow/queryfields.h"
 #include "mainwindow/ui/learningview.h"
 #include "mainwindow/ui/tform1.h"
+#include "page/hittest.h"
+#include "page/objectgeometry.h"
 #include "platform/machinenames.h"
 #include "tbestlistform.h"
 #include "tbestlistverzform.h"
@@ -50,13 +51,13 @@ WidgetExerciseHost::WidgetExerciseHost(TForm1& form)
     m_panel->setBaskets(
         [this](QPointF onPage) {
             const Document& doc = m_form.state().document();
-            return doc.Header.DokTyp == 4
+            return doc.Header.DokTyp == kDokTypCluster
                        ? BasketAt(doc.Header, m_form.state().composer().pageSize(), onPage)
                        : -1;
         },
         [this](int column) {
             const Document& doc = m_form.state().document();
-            return doc.Header.DokTyp == 4
+            return doc.Header.DokTyp == kDokTypCluster
                        ? BasketArea(doc.Header, m_form.state().composer().pageSize(), column)
                              .translated(pageOrigin(m_panel->pos()))
                        : QRectF();
@@ -151,7 +152,7 @@ void WidgetExerciseHost::cardDropped(int card)
 void WidgetExerciseHost::cardClicked(int card)
 {
     // Single questions: the pressed answer is aimed at the question shown.
-    if (!m_run.running() || m_form.state().document().Header.DokTyp != 2)
+    if (!m_run.running() || m_form.state().document().Header.DokTyp != kDokTypEinzelfragen)
         return;
     evaluate([&] {
         m_check->SelectAnswerCard();
@@ -370,7 +371,8 @@ void WidgetExerciseHost::redraw()
 {
     // The page shows the question the run asks.
     const qint32 dokTyp = m_form.state().document().Header.DokTyp;
-    if (m_run.exerciseView && (dokTyp == 2 || dokTyp == 3) && m_run.currentQuestion >= 1)
+    if (m_run.exerciseView && (dokTyp == kDokTypEinzelfragen || dokTyp == kDokTypMultipleChoice) &&
+        m_run.currentQuestion >= 1)
         m_form.state().view().currentQuestion = m_run.currentQuestion;
     // The page keeps clear of the card column.
     const bool column = m_run.exerciseView && m_run.pictureWidth < m_run.panel.width();
@@ -379,7 +381,7 @@ void WidgetExerciseHost::redraw()
     if (!m_run.exerciseView)
         return;
     m_panel->setGeometry(m_run.panel);
-    m_panel->setClickCards(m_form.state().document().Header.DokTyp == 2);
+    m_panel->setClickCards(m_form.state().document().Header.DokTyp == kDokTypEinzelfragen);
     m_panel->resetCards();
     placeTypedFields();
     if (m_panel->isHidden()) {

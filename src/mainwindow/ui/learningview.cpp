@@ -1,5 +1,6 @@
 #include "learningview.h"
 
+#include "document/documenttypes.h"
 #include "page/hittest.h"
 #include "page/objectgeometry.h"
 
@@ -107,7 +108,8 @@ void LearningView::hover(QPoint viewPixel)
         if (arrow.mode == DragMode::Keiner) {
             const QPointF f = m_composer.ToFractions(viewPixel - imageOrigin());
             const int index = HitTest(m_document, m_state, f, [](const ObjDataTyp& o) {
-                return o.Typ < 10 || o.Typ == 20 || o.Typ == 21;
+                return o.Typ < kTypErsterGenerierter || o.Typ == kTypMCFrage ||
+                       o.Typ == kTypMCFrageMitBild;
             });
             arrow = ChooseDragMode(m_document, index, page, m_composer.pageSize());
         }
