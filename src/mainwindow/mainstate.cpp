@@ -5,8 +5,10 @@
 #include "document/documenttypes.h"
 #include "document/documentwriter.h"
 #include "document/fileerrors.h"
+#include "document/folderbranding.h"
 #include "editors/layouts.h"
 #include "mainwindowtexts.h"
+#include "pictures/canvaslayout.h"
 #include "platform/messages.h"
 #include "platform/secretstore.h"
 #include "platform/settingsstore.h"
@@ -177,6 +179,7 @@ bool MainState::ConfirmLeaveDocument()
 
 bool MainState::OpenDocument(const QString& path)
 {
+    m_begun = false;
     const bool ok = ReadDocument(m_document, path, true, 0, m_messages, *this);
     notifyShown();
     return ok;
@@ -205,10 +208,47 @@ void MainState::CloseDocument()
     m_document.ClearObjects();
     m_document.Basisbild = StartPicture();
     m_document.Schriftart = m_settings.Schriftart;
+    // The start picture's page for the ratio new documents take; nothing to save.
+    m_document.Header.RandErw = CanvasMargins(m_document);
+    m_begun = false;
     m_navigator.Build();
     if (folderChanged)
         folderChanged(m_currentFolder);
     notifyShown();
+}
+
+bool MainState::BeginNewDocument(qint32 dokTyp, qint32 dokUnterTyp)
+{
+    if (!ConfirmLeaveDocument())
+        return false;
+    CloseDocument();
+    m_begun = true;
+    resetDrawingTool();
+    m_document.Header.DokTyp = dokTyp;
+    m_document.Header.DokUnterTyp = dokUnterTyp;
+    m_document.Header.EinrueckRand = DefaultMargins(dokTyp);
+    if (assistantRequested)
+        assistantRequested();
+    notifyShown();
+    return true;
+}
+
+bool MainState::ApplyBrandingToFolder(const WorksheetBranding& branding, ProgressReporter& progress)
+{
+    if (m_messages.ask(BrandingQuestion(m_currentFolder), Messages::Buttons::YesNo) !=
+        Messages::Answer::Yes)
+        return false;
+    // The open Document goes first: should it not be saved, its changes would be lost
+    // when it is read back below, so the command ends before any other file is touched.
+    if (!Save())
+        return false;
+    const QString open = m_document.Header.Dateiname;
+    lw::ApplyBrandingToFolder(m_currentFolder, branding, m_navigator.list().count(), m_messages,
+                              progress, RunDocumentLayout);
+    if (!open.isEmpty())
+        OpenDocument(open);
+    m_navigator.Build();
+    return true;
 }
 
 bool MainState::RequestClose()

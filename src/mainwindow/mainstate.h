@@ -30,6 +30,9 @@ enum class ViewMode { Lernansicht = 2, Uebung = 3, Schiebepuzzle = 4 };
 // Everything the main window owns for the whole run: the Document, the settings, the
 // current folder and the view mode, with the file commands and the shutdown sequence.
 // The window holds one of these and only shows what it says.
+struct WorksheetBranding;
+class ProgressReporter;
+
 class MainState : public DocumentHost, public DocumentLinkHost {
 public:
     MainState(Messages& messages, SettingsStore& store, SecretStore& secretStore,
@@ -78,6 +81,20 @@ public:
     bool Save();
     bool SaveAs(const QString& path);
     void CloseDocument();
+    // The first steps of every new-document command: the open Document is closed after
+    // the running-exercise and change questions, the start panel goes, the assistant is
+    // asked for and the pointer tool chosen; the Document takes the type, its subtype and
+    // the type's default margins. The caller then opens the type's editor. False when
+    // the user kept what is open.
+    bool BeginNewDocument(qint32 dokTyp, qint32 dokUnterTyp);
+    // A Document begun by a new-document command has no content yet, but it is no longer
+    // the empty start: the start panel stays hidden for it.
+    bool documentBegun() const { return m_begun; }
+    // "Für alle Dokumente des aktuellen Ordners übernehmen": after its question the open
+    // Document is saved; when that is cancelled or fails, no other file is touched. Then
+    // every document of the current folder gets logo and footer, the open one is read
+    // again and the topic list rebuilt. False when the command ended early.
+    bool ApplyBrandingToFolder(const WorksheetBranding& branding, ProgressReporter& progress);
     // The shutdown questions in their order; true when the program may end.
     bool RequestClose();
 
@@ -94,7 +111,8 @@ public:
     std::function<void()> documentShown;  // caption, start panel and view need a refresh
     std::function<void(const QString& folder)> folderChanged; // the topic menu is rebuilt
     std::function<void()> runAborted;                         // the learning view comes back
-    std::function<void()> topicsChanged; // the topic menu and the title line follow
+    std::function<void()> topicsChanged;      // the topic menu and the title line follow
+    std::function<void()> assistantRequested; // a new document shows the author assistant
 
     // DocumentHost
     SeitRatioVorgabe seitRatioVorgabe() const override;
@@ -139,6 +157,7 @@ private:
     TopicNavigator m_navigator;
     QString m_currentFolder;
     QString m_startPage;
+    bool m_begun = false;
 };
 
 } // namespace lw

@@ -1,9 +1,12 @@
 // The main window's state from start to shutdown: settings from the store, the central
 // file and the keyring, the command line, the file commands with their messages, and the
 // questions that guard the Document and the end of the program.
+#include "common/progress.h"
 #include "document/document.h"
+#include "document/documenthost.h"
 #include "document/documentreader.h"
 #include "document/fileerrors.h"
+#include "document/folderbranding.h"
 #include "mainstatefixture.h"
 #include "mainwindow/mainstate.h"
 #include "mainwindow/mainwindowtexts.h"
@@ -121,6 +124,10 @@ private slots:
     void save_data();
     void save();
     void closeReturnsToTheEmptyDocument();
+    void beginningANewDocument_data();
+    void beginningANewDocument();
+    void brandingForTheWholeFolder_data();
+    void brandingForTheWholeFolder();
 };
 
 void TestMainState::emptyStoreAndNoCentralFileGiveTheDefaults()
@@ -595,6 +602,131 @@ void TestMainState::closeReturnsToTheEmptyDocument()
     QCOMPARE(run.foldersShown, QStringList{run.inst.path(u"themen/"_s)});
     QCOMPARE(state.SaveDialogFolder(), run.inst.path(u"themen/"_s));
     QVERIFY(run.messages.entries.isEmpty());
+}
+
+void TestMainState::beginningANewDocument_data()
+{
+    QTest::addColumn<bool>("exercise"); // an unfinished exercise runs
+    QTest::addColumn<bool>("changed");  // the open Document has unsaved changes
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<bool>("begun");
+    QTest::newRow("nothing open") << false << false << QList<Answer>{} << true;
+    QTest::newRow("changes discarded") << false << true << QList<Answer>{Answer::No} << true;
+    QTest::newRow("change question cancelled")
+        << false << true << QList<Answer>{Answer::Cancel} << false;
+    QTest::newRow("exercise kept running") << true << false << QList<Answer>{Answer::No} << false;
+    QTest::newRow("exercise left") << true << false << QList<Answer>{Answer::Yes} << true;
+}
+
+void TestMainState::beginningANewDocument()
+{
+    QFETCH(bool, exercise);
+    QFETCH(bool, changed);
+    QFETCH(QList<Answer>, answers);
+    QFETCH(bool, begun);
+    Run run;
+    lw::MainState& state = run.start();
+    const QString path = lwtest::writeDocument(run.inst.path(u"themen/a.lwd"_s), kTitel);
+    QVERIFY(state.OpenDocument(path));
+    state.document().Header.Geaendert = changed;
+    if (exercise) {
+        state.setViewMode(lw::ViewMode::Uebung);
+        state.exerciseUnfinished = true;
+    }
+    state.view().tool = lw::kWerkzeugHand;
+    int assistant = 0;
+    state.assistantRequested = [&assistant] { ++assistant; };
+    run.messages.answers = answers;
+
+    QCOMPARE(state.BeginNewDocument(lw::kDokTypMultipleChoice, 0), begun);
+    QCOMPARE(state.documentBegun(), begun);
+    QCOMPARE(assistant, begun ? 1 : 0);
+    if (!begun) {
+        // Declining leaves the open Document as it was.
+        QCOMPARE(state.document().Header.Dateiname, path);
+        QCOMPARE(state.document().Header.Geaendert, changed);
+        QCOMPARE(state.view().tool, lw::kWerkzeugHand);
+        return;
+    }
+    const lw::HeaderDataTyp& h = state.document().Header;
+    QVERIFY(h.Dateiname.isEmpty());
+    QVERIFY(!h.Geaendert);
+    QCOMPARE(h.Titel, QString());
+    QCOMPARE(h.DokTyp, lw::kDokTypMultipleChoice);
+    QCOMPARE(h.EinrueckRand, lw::DefaultMargins(lw::kDokTypMultipleChoice));
+    QCOMPARE(state.view().tool, lw::kWerkzeugZeiger);
+    QCOMPARE(state.viewMode(), lw::ViewMode::Lernansicht);
+    // Opening another document ends the begun state.
+    QVERIFY(state.OpenDocument(path));
+    QVERIFY(!state.documentBegun());
+}
+
+void TestMainState::brandingForTheWholeFolder_data()
+{
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<bool>("savedAs"); // the open Document has no path and gets one asked
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("yes") << QList<Answer>{Answer::Yes} << false << true;
+    QTest::newRow("no") << QList<Answer>{Answer::No} << false << false;
+    QTest::newRow("save refused") << QList<Answer>{Answer::Yes} << true << false;
+}
+
+void TestMainState::brandingForTheWholeFolder()
+{
+    QFETCH(QList<Answer>, answers);
+    QFETCH(bool, savedAs);
+    QFETCH(bool, applied);
+    Run run;
+    lw::MainState& state = run.start();
+    const QString folder = run.inst.path(u"themen/"_s);
+    const QString a = lwtest::writeDocument(folder + u"a.lwd"_s, u"A"_s);
+    const QString b = lwtest::writeDocument(folder + u"b.lwd"_s, u"B"_s);
+    const QString c = lwtest::writeDocument(folder + u"c.lwd"_s, u"C"_s);
+    QVERIFY(!lwtest::writeFile(folder + u"kaputt.lwd"_s, "kein Dokument").isEmpty());
+    QVERIFY(state.OpenDocument(b));
+    if (savedAs) {
+        // A document without a path whose save dialog is cancelled.
+        state.document().Header.Dateiname.clear();
+        state.askSavePath = [] { return QString(); };
+    }
+    state.document().Header.Titel = u"B geändert"_s;
+    state.document().Header.Geaendert = true;
+    run.messages.answers = answers;
+    run.messages.clear();
+
+    lw::WorksheetBranding branding;
+    branding.Logo = QImage(4, 3, QImage::Format_ARGB32);
+    branding.Logo.fill(qRgba(1, 2, 3, 4));
+    branding.LogoGroesse = 0.35;
+    branding.LogoAusricht = 1;
+    branding.Fusszeile = u"Schule am See"_s;
+    branding.FusszeileAusricht = 2;
+    lw::ProgressReporter progress;
+    QCOMPARE(state.ApplyBrandingToFolder(branding, progress), applied);
+
+    QCOMPARE(run.messages.texts().value(0), lw::BrandingQuestion(folder));
+    for (const QString& path : {a, b, c}) {
+        lw::Document doc;
+        lw::DocumentHost host;
+        RecordingMessages quiet;
+        QVERIFY(lw::ReadDocument(doc, path, false, 0, quiet, host));
+        QCOMPARE(doc.Header.Fusszeile, applied ? u"Schule am See"_s : QString());
+        if (applied) {
+            QCOMPARE(doc.Header.LogoBild.pixel(3, 2), qRgba(1, 2, 3, 4));
+            QCOMPARE(doc.Header.LogoGroesse, 0.35);
+        }
+        // The open one was saved first, with its change.
+        if (path == b)
+            QCOMPARE(doc.Header.Titel, applied ? u"B geändert"_s : u"B"_s);
+    }
+    if (applied) {
+        // The broken file was reported and skipped; the open one is shown again.
+        QVERIFY(run.messages.errors().size() == 1);
+        QCOMPARE(state.document().Header.Dateiname, b);
+        QVERIFY(!state.document().Header.Geaendert);
+    } else {
+        QVERIFY(run.messages.errors().isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMainState)
