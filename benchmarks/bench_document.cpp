@@ -1,10 +1,11 @@
 // Reading and writing a large document against the PNG codec alone: a 4000 x 3000
 // photo as base picture and 200 objects, 40 of them with pictures of their own. The
 // difference between ours and Qt's codec on the same pictures is what the file format
-// costs on top of the pictures; the closing summary gives it in percent.
+// costs on top of the pictures; the closing summary divides ours by Qt's. Writing a
+// file is set against Qt writing the same pictures into a file, so both pay for the disk.
 //
-// The machine's noise is of the order of the difference; for numbers worth quoting run
-//   bench_document --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+// The machine's noise is of the order of the difference; scripts/bench runs it with
+// repetitions in random order, which is what numbers worth quoting need.
 
 #include "benchsupport.h"
 #include "document/document.h"
@@ -14,13 +15,11 @@
 #include "editors/layouts.h"
 #include "platform/messages.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -28,9 +27,6 @@
 #include <QImageWriter>
 #include <QList>
 #include <QTemporaryDir>
-#include <string>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -254,6 +250,29 @@ void BM_QtEncodePictures(benchmark::State& state)
     setMegabytes(state, size);
 }
 
+// The anchor of writing a file: the same pictures encoded into a file.
+void BM_QtEncodePicturesToFile(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    Fixture& f = fixture();
+    const QString path = f.dir.filePath(QStringLiteral("bilder.png"));
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            state.SkipWithError("cannot open the file");
+            break;
+        }
+        for (const QImage& picture : std::as_const(f.pictures)) {
+            QImageWriter writer(&file, "png");
+            writer.setQuality(kPngQuality);
+            if (!writer.write(picture))
+                state.SkipWithError("QImageWriter failed");
+        }
+    }
+    setMegabytes(state, QFileInfo(path).size());
+}
+
 void BM_ReadDocument(benchmark::State& state)
 {
     if (!ready(state))
@@ -301,69 +320,22 @@ BENCHMARK(BM_QtEncodePictures)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kIterations)
     ->UseRealTime();
+BENCHMARK(BM_QtEncodePicturesToFile)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations)
+    ->UseRealTime();
 BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMillisecond)->Iterations(kIterations)->UseRealTime();
 BENCHMARK(BM_QtDecodePictures)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kIterations)
     ->UseRealTime();
 
-// The console table plus, at the end, ours against Qt alone: the median wall time of
-// each benchmark over its repetitions (--benchmark_repetitions=N).
-class SummaryReporter final : public benchmark::ConsoleReporter {
-public:
-    // Colour only on a terminal, so that a saved log stays readable.
-    SummaryReporter()
-        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular)
-    {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_wallMs[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-        }
-    }
-
-    void Finalize() override
-    {
-        std::ostream& out = GetOutputStream();
-        out << "\nOurs against Qt's PNG codec alone on the same pictures (median wall time):\n";
-        compare(out, "write (file)", "BM_WriteDocument", "BM_QtEncodePictures");
-        compare(out, "write (memory)", "BM_WriteDocumentToBuffer", "BM_QtEncodePictures");
-        compare(out, "read", "BM_ReadDocument", "BM_QtDecodePictures");
-    }
-
-private:
-    static double median(std::vector<double> values)
-    {
-        std::sort(values.begin(), values.end());
-        const std::size_t n = values.size();
-        return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-    }
-
-    void compare(std::ostream& out, const char* what, const std::string& ours,
-                 const std::string& qt) const
-    {
-        const auto o = m_wallMs.find(ours);
-        const auto q = m_wallMs.find(qt);
-        if (o == m_wallMs.end() || q == m_wallMs.end())
-            return;
-        const double oursMs = median(o->second);
-        const double qtMs = median(q->second);
-        char line[160];
-        std::snprintf(line, sizeof line, "  %-15s %9.1f ms  vs %9.1f ms  overhead %+6.1f %%\n",
-                      what, oursMs, qtMs, 100.0 * (oursMs - qtMs) / qtMs);
-        out << line;
-    }
-
-    std::map<std::string, std::vector<double>> m_wallMs;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    SummaryReporter reporter;
-    return RunBenchmarks(argc, argv, &reporter);
+    return RunBenchmarks(argc, argv,
+                         {{"write (file)", "BM_WriteDocument", "BM_QtEncodePicturesToFile"},
+                          {"write (memory)", "BM_WriteDocumentToBuffer", "BM_QtEncodePictures"},
+                          {"read", "BM_ReadDocument", "BM_QtDecodePictures"}});
 }

@@ -5,8 +5,8 @@
 // not wait and the sound is silent.
 
 #include "benchsupport.h"
-#include "editors/layouts.h"
 #include "document/document.h"
+#include "editors/layouts.h"
 #include "exercise/answercheck.h"
 #include "exercise/answerview.h"
 #include "exercise/droptarget.h"
@@ -52,7 +52,7 @@ struct QuietMessages final : lw::Messages {
 // The window's side of the run, reduced to drawing the page.
 struct PageHost final : lw::ExerciseHost, lw::AnswerView {
     lw::Document& doc;
-    lw::PageComposer composer(lw::RunDocumentLayout);
+    lw::PageComposer composer{lw::RunDocumentLayout};
     lw::ViewState view;
     lw::ExerciseOptions options;
     explicit PageHost(lw::Document& d)

@@ -7,8 +7,8 @@
 // that uncovers or covers one label.
 
 #include "benchsupport.h"
-#include "editors/layouts.h"
 #include "document/document.h"
+#include "editors/layouts.h"
 #include "page/pagecomposer.h"
 #include "page/viewstate.h"
 

@@ -4,11 +4,12 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 BUILD_DIR="${LERNWERK_BUILD_DIR:-$ROOT/build}"
 
-# Debian packages for building and running Lernwerk (xdg-utils hands links, help and
+# Debian packages for building and running Lernwerk (lld links the many test programs
+# faster than the default linker; xdg-utils hands links, help and
 # mail to the desktop's programs; Qt's German translations give its own dialogs German
 # texts).
 BUILD_PACKAGES=(
-  cmake ninja-build g++ ccache pkg-config
+  cmake ninja-build g++ ccache lld pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev
   qtkeychain-qt6-dev libsecret-1-0 qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
@@ -18,6 +19,8 @@ BUILD_PACKAGES=(
 # bus and a keyring for the secret tests; LibreOffice without a window to read back the
 # RTF files we write; the poppler tools to read back printed PDF pages.
 TEST_PACKAGES=(clang libclang-rt-14-dev dbus-daemon gnome-keyring libreoffice-writer-nogui poppler-utils)
+# Google Benchmark for scripts/bench.
+BENCH_PACKAGES=(libbenchmark-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

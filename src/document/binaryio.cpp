@@ -3,13 +3,29 @@
 #include "pictures.h"
 #include "platform/cp1252.h"
 
+#include <algorithm>
 #include <cstring>
 #include <QIODevice>
 #include <QtEndian>
 
 namespace lw {
 
-bool ByteReader::take(qsizetype n, const char** at)
+ByteReader::ByteReader(QByteArrayView data)
+    : m_bytes(QByteArray::fromRawData(data.data(), data.size()))
+    , m_buffer(&m_bytes)
+    , m_device(m_buffer)
+    , m_size(data.size())
+{
+    m_ok = m_buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+ByteReader::ByteReader(QIODevice& device, qint64 size)
+    : m_device(device)
+    , m_origin(device.pos())
+    , m_size(std::max<qint64>(0, size))
+{}
+
+bool ByteReader::take(qint64 n, char* to)
 {
     if (!m_ok)
         return false;
@@ -18,25 +34,30 @@ bool ByteReader::take(qsizetype n, const char** at)
         m_ranOut = n >= 0;
         return false;
     }
-    *at = m_data.data() + m_pos;
+    if (m_device.read(to, n) != n) {
+        // The file shrank under us.
+        m_ok = false;
+        m_ranOut = true;
+        return false;
+    }
     m_pos += n;
     return true;
 }
 
 qint32 ByteReader::readInt32()
 {
-    const char* p = nullptr;
-    if (!take(4, &p))
+    char bytes[4];
+    if (!take(4, bytes))
         return 0;
-    return qFromLittleEndian<qint32>(p);
+    return qFromLittleEndian<qint32>(bytes);
 }
 
 double ByteReader::readDouble()
 {
-    const char* p = nullptr;
-    if (!take(8, &p))
+    char bytes[8];
+    if (!take(8, bytes))
         return 0.0;
-    const quint64 bits = qFromLittleEndian<quint64>(p);
+    const quint64 bits = qFromLittleEndian<quint64>(bytes);
     double value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
@@ -59,10 +80,15 @@ QByteArray ByteReader::readBytes()
         fail();
         return {};
     }
-    const char* p = nullptr;
-    if (!take(n, &p))
+    // Only a length the data can satisfy is allocated.
+    if (n > remaining()) {
+        take(n, nullptr);
         return {};
-    return QByteArray(p, n);
+    }
+    QByteArray bytes(n, Qt::Uninitialized);
+    if (!take(n, bytes.data()))
+        return {};
+    return bytes;
 }
 
 QString ByteReader::readString()
@@ -75,17 +101,18 @@ QImage ByteReader::readPicture()
     if (!m_ok)
         return {};
     PngStreamInfo info;
-    if (!ScanPngStream(m_data.sliced(m_pos), info)) {
+    if (!ScanPngStream(m_device, remaining(), info)) {
         m_ok = false;
         m_ranOut = true; // a stream cut off and a broken one look alike here
         return {};
     }
-    const char* p = nullptr;
-    take(info.length, &p);
-    QImage picture = DecodePicture(QByteArrayView(p, info.length), info);
-    if (picture.isNull()) {
+    QImage picture = DecodePicture(m_device, info);
+    m_pos += info.length;
+    // The decoder may have read ahead; the next field starts right after the stream.
+    if (picture.isNull() || !m_device.seek(m_origin + m_pos)) {
         m_ok = false;
         m_ranOut = false;
+        return {};
     }
     return picture;
 }

@@ -2,6 +2,7 @@
 
 #include "document.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -15,15 +16,19 @@ namespace lw {
 // failure sticks and every later read returns a default value.
 class ByteReader {
 public:
-    explicit ByteReader(QByteArrayView data)
-        : m_data(data)
-    {}
+    // Reads the bytes of data, which must outlive the reader.
+    explicit ByteReader(QByteArrayView data);
+    // Reads the next size bytes of the device, from its position on. A file is read
+    // field by field, so its pictures go straight from the file to the decoder.
+    ByteReader(QIODevice& device, qint64 size);
+    ByteReader(const ByteReader&) = delete;
+    ByteReader& operator=(const ByteReader&) = delete;
 
     bool ok() const { return m_ok; }
     // The data ended before a field was complete (as opposed to a malformed field).
     bool ranOut() const { return m_ranOut; }
-    qsizetype position() const { return m_pos; }
-    qsizetype remaining() const { return m_data.size() - m_pos; }
+    qint64 position() const { return m_pos; }
+    qint64 remaining() const { return m_size - m_pos; }
     void fail() { m_ok = false; }
 
     qint32 readInt32();
@@ -35,10 +40,15 @@ public:
     QImage readPicture();
 
 private:
-    bool take(qsizetype n, const char** at);
+    // Copies the next n bytes to to; fails without reading when fewer are left.
+    bool take(qint64 n, char* to);
 
-    QByteArrayView m_data;
-    qsizetype m_pos = 0;
+    QByteArray m_bytes;
+    QBuffer m_buffer;
+    QIODevice& m_device;
+    qint64 m_origin = 0;
+    qint64 m_size = 0;
+    qint64 m_pos = 0;
     bool m_ok = true;
     bool m_ranOut = false;
 };

@@ -338,11 +338,12 @@ void closeToEmpty(Document& doc, DocumentHost& host)
     doc.Basisbild = host.startPicture();
 }
 
-// Parses the file's bytes; specific receives a message to show before the general one.
-bool parseDocument(Document& doc, QByteArrayView data, bool editorOpen, DocumentHost& host,
+// Parses the file from its position on; specific receives a message to show before the
+// general one.
+bool parseDocument(Document& doc, QFile& file, bool editorOpen, DocumentHost& host,
                    QString& specific)
 {
-    ByteReader r(data);
+    ByteReader r(file, file.size() - file.pos());
     const QByteArray magic = r.readBytes();
     if (!r.ok())
         return false;
@@ -362,15 +363,13 @@ bool parseDocument(Document& doc, QByteArrayView data, bool editorOpen, Document
     return parser.parse();
 }
 
-bool loadFile(const QString& path, qint64 startOffset, QByteArray& data)
+// The file is read as it is parsed rather than loaded whole first, which would copy
+// every picture once more before decoding it.
+bool openAt(QFile& file, qint64 startOffset)
 {
-    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    if (startOffset > 0 && (startOffset > file.size() || !file.seek(startOffset)))
-        return false;
-    data = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return startOffset <= 0 || (startOffset <= file.size() && file.seek(startOffset));
 }
 
 } // namespace
@@ -392,11 +391,11 @@ bool ReadDocument(Document& doc, const QString& path, bool takeFolder, qint64 st
     // A file without a font of its own is shown in the program's font.
     doc.Schriftart = host.currentFontName();
 
-    QByteArray data;
     QString specific;
+    QFile file(path);
     const bool ok =
-        loadFile(path, startOffset, data) && parseDocument(doc, data, editorOpen, host, specific);
-    data.clear();
+        openAt(file, startOffset) && parseDocument(doc, file, editorOpen, host, specific);
+    file.close();
     if (!ok) {
         host.setBusy(false);
         if (!specific.isEmpty())

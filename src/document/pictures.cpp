@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstring>
 #include <QBuffer>
+#include <QFileDevice>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
+#include <unistd.h>
 
 namespace lw {
 
@@ -52,6 +54,18 @@ bool validDepth(quint8 colourType, quint8 depth)
     }
 }
 
+// Reads n bytes at offset of the device without moving it. A file is read at the offset
+// directly: the chunk walk jumps through the file, and a buffered read at every chunk
+// would copy the whole picture once more into the file's buffer.
+bool readAt(QIODevice& device, qint64 offset, char* to, qint64 n)
+{
+    if (auto* file = qobject_cast<QFileDevice*>(&device); file && file->handle() >= 0)
+        return ::pread(file->handle(), to, size_t(n), off_t(offset)) == n;
+    const qint64 keep = device.pos();
+    const bool ok = device.seek(offset) && device.read(to, n) == n;
+    return device.seek(keep) && ok;
+}
+
 void makeOpaque(QImage& image)
 {
     image.convertTo(QImage::Format_ARGB32);
@@ -65,25 +79,30 @@ void makeOpaque(QImage& image)
 
 } // namespace
 
-bool ScanPngStream(QByteArrayView data, PngStreamInfo& info)
+bool ScanPngStream(QIODevice& device, qint64 available, PngStreamInfo& info)
 {
-    if (data.size() < kSignatureSize ||
-        std::memcmp(data.data(), kPngSignature, kSignatureSize) != 0)
+    const qint64 start = device.pos();
+    char signature[kSignatureSize];
+    if (available < kSignatureSize || !readAt(device, start, signature, kSignatureSize) ||
+        std::memcmp(signature, kPngSignature, kSignatureSize) != 0)
         return false;
-    qsizetype pos = kSignatureSize;
+    qint64 pos = kSignatureSize;
     double idatBytes = 0.0;
     bool first = true;
     while (true) {
-        if (data.size() - pos < 12)
+        // Length, type and, for the first chunk, the 13 bytes of IHDR.
+        char head[8 + 13];
+        if (available - pos < 12 || !readAt(device, start + pos, head, 8))
             return false;
-        const quint32 length = qFromBigEndian<quint32>(data.data() + pos);
-        const char* type = data.data() + pos + 4;
-        if (length > kMaxChunkLength || qsizetype(length) > data.size() - pos - 12)
+        const quint32 length = qFromBigEndian<quint32>(head);
+        const char* type = head + 4;
+        if (length > kMaxChunkLength || qint64(length) > available - pos - 12)
             return false;
-        const char* body = type + 4;
         if (first) {
-            if (std::memcmp(type, "IHDR", 4) != 0 || length != 13)
+            if (std::memcmp(type, "IHDR", 4) != 0 || length != 13 ||
+                !readAt(device, start + pos + 8, head + 8, 13))
                 return false;
+            const char* body = head + 8;
             info.width = qFromBigEndian<quint32>(body);
             info.height = qFromBigEndian<quint32>(body + 4);
             info.bitDepth = static_cast<quint8>(body[8]);
@@ -95,7 +114,7 @@ bool ScanPngStream(QByteArrayView data, PngStreamInfo& info)
         } else if (std::memcmp(type, "IDAT", 4) == 0) {
             idatBytes += length;
         }
-        pos += 12 + qsizetype(length);
+        pos += 12 + qint64(length);
         if (std::memcmp(type, "IEND", 4) == 0)
             break;
     }
@@ -108,14 +127,18 @@ bool ScanPngStream(QByteArrayView data, PngStreamInfo& info)
     return true;
 }
 
-QImage DecodePicture(QByteArrayView png, const PngStreamInfo& info)
+bool ScanPngStream(QByteArrayView data, PngStreamInfo& info)
+{
+    QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered) &&
+           ScanPngStream(buffer, data.size(), info);
+}
+
+QImage DecodePicture(QIODevice& device, const PngStreamInfo& info)
 {
     QImageReader::setAllocationLimit(kDecodeLimitMegabytes);
-    QByteArray bytes = QByteArray::fromRawData(png.data(), png.size());
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return {};
-    QImageReader reader(&buffer, "png");
+    QImageReader reader(&device, "png");
     reader.setAutoTransform(false);
     QImage image;
     if (!reader.read(&image) || image.isNull())
@@ -132,6 +155,15 @@ QImage DecodePicture(QByteArrayView png, const PngStreamInfo& info)
         image.convertTo(QImage::Format_RGB32);
     }
     return image;
+}
+
+QImage DecodePicture(QByteArrayView png, const PngStreamInfo& info)
+{
+    QByteArray bytes = QByteArray::fromRawData(png.data(), png.size());
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    return DecodePicture(buffer, info);
 }
 
 bool EncodePicture(const QImage& picture, QIODevice& device)

@@ -16,16 +16,22 @@ struct PngStreamInfo {
     quint8 colourType = 0;
 };
 
-// Finds the PNG datastream at the start of data without decoding it. Returns false
-// when data does not begin with a well-formed chunk sequence ending in IEND, or when
-// the picture could not be unpacked from the compressed data the stream holds (so no
-// stream can make the decoder allocate more than its size warrants).
+// Finds the PNG datastream at the device's position, within the next available bytes,
+// without decoding it and without moving the device. Returns false when the bytes
+// there do not begin with a well-formed chunk sequence ending in IEND, or when the
+// picture could not be unpacked from the compressed data the stream holds (so no stream
+// can make the decoder allocate more than its size warrants).
+bool ScanPngStream(QIODevice& device, qint64 available, PngStreamInfo& info);
+// The same for the stream at the start of data.
 bool ScanPngStream(QByteArrayView data, PngStreamInfo& info);
 
-// Decodes one PNG datastream into a picture kept as read: Format_ARGB32 (not
-// premultiplied) when the PNG has an alpha channel (colour type 4 or 6), otherwise
-// Format_RGB32 with every pixel opaque (a tRNS chunk does not make a picture
-// transparent). Returns a null image on failure.
+// Decodes the PNG datastream that ScanPngStream found at the device's position into a
+// picture kept as read: Format_ARGB32 (not premultiplied) when the PNG has an alpha
+// channel (colour type 4 or 6), otherwise Format_RGB32 with every pixel opaque (a tRNS
+// chunk does not make a picture transparent). Returns a null image on failure; where
+// the device is left is then unspecified.
+QImage DecodePicture(QIODevice& device, const PngStreamInfo& info);
+// The same for a datastream held in memory.
 QImage DecodePicture(QByteArrayView png, const PngStreamInfo& info);
 
 // Writes a picture as one PNG datastream: with an alpha channel (colour type 6) when

@@ -48,8 +48,7 @@ void PageCanvas::prepare(const Document& doc)
     const HeaderDataTyp& h = doc.Header;
     const CopyKey copyKey{doc.Basisbild.cacheKey(), h.Anordnung.BildGroesse};
     if (!m_hasCopy || !(copyKey == m_copyKey)) {
-        m_copy = BasePictureCopy(doc.Basisbild, h.Anordnung.BildGroesse)
-                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        m_copy = BasePictureCopy(doc.Basisbild, h.Anordnung.BildGroesse);
         m_copyKey = copyKey;
         m_hasCopy = true;
         m_hasCanvas = false;
@@ -61,14 +60,26 @@ void PageCanvas::prepare(const Document& doc)
     if (m_hasCanvas && canvasKey == m_canvasKey)
         return;
     const QSize base = m_copy.isNull() ? kLeeresBasisbild : m_copy.size();
-    m_canvas = QImage(CanvasSize(base, h.RandErw), QImage::Format_RGB32);
-    m_canvas.fill(ToQColor(h.HtgdCol));
-    if (!m_copy.isNull()) {
-        QPainter p(&m_canvas);
-        p.setOpacity(PercentToAlpha(h.BasisbildDeck) / 255.0);
-        p.drawImage(QPoint(roundHalfEven(base.width() * h.RandErw.Links),
-                           roundHalfEven(base.height() * h.RandErw.Oben)),
-                    m_copy);
+    const QSize size = CanvasSize(base, h.RandErw);
+    const QPoint at(roundHalfEven(base.width() * h.RandErw.Links),
+                    roundHalfEven(base.height() * h.RandErw.Oben));
+    const int alpha = PercentToAlpha(h.BasisbildDeck);
+    if (size == base && at.isNull() && m_copy.format() == QImage::Format_RGB32 && alpha == 255) {
+        // An opaque picture at full strength that fills the canvas is the canvas: drawing
+        // it would give the very same pixels, at the cost of two copies of the picture.
+        m_canvas = m_copy;
+    } else {
+        // Blended drawing works on premultiplied pixels; the copy keeps them for the
+        // next canvas of the same picture.
+        if (!m_copy.isNull() && m_copy.format() != QImage::Format_ARGB32_Premultiplied)
+            m_copy.convertTo(QImage::Format_ARGB32_Premultiplied);
+        m_canvas = QImage(size, QImage::Format_RGB32);
+        m_canvas.fill(ToQColor(h.HtgdCol));
+        if (!m_copy.isNull()) {
+            QPainter p(&m_canvas);
+            p.setOpacity(alpha / 255.0);
+            p.drawImage(at, m_copy);
+        }
     }
     m_canvasKey = canvasKey;
     m_hasCanvas = true;

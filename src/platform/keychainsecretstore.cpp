@@ -1,6 +1,7 @@
 #include "keychainsecretstore.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <qt6keychain/keychain.h>
 #include <QTimer>
 
@@ -42,6 +43,18 @@ JobResult runJob(QKeychain::Job* job, std::chrono::milliseconds timeout)
     return result;
 }
 
+// QtKeychain reaches the keyring over the session bus. Without an address for one, D-Bus
+// would start a bus of its own for the display (autolaunch): a process started at every
+// program start, on a bus no keyring listens on. The keyring then counts as unreachable
+// at once.
+bool sessionBusKnown()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+}
+
 } // namespace
 
 KeychainSecretStore::KeychainSecretStore(const QString& service, std::chrono::milliseconds timeout)
@@ -56,6 +69,13 @@ void KeychainSecretStore::note(bool succeeded)
     m_available = succeeded;
 }
 
+bool KeychainSecretStore::mayAsk()
+{
+    if (!m_available && !sessionBusKnown())
+        note(false);
+    return m_available != false;
+}
+
 bool KeychainSecretStore::available()
 {
     if (!m_available)
@@ -65,7 +85,7 @@ bool KeychainSecretStore::available()
 
 std::optional<QString> KeychainSecretStore::read(const QString& name)
 {
-    if (m_available == false)
+    if (!mayAsk())
         return std::nullopt;
     auto* job = new QKeychain::ReadPasswordJob(m_service);
     job->setKey(name);
@@ -79,7 +99,7 @@ std::optional<QString> KeychainSecretStore::read(const QString& name)
 
 bool KeychainSecretStore::write(const QString& name, const QString& value)
 {
-    if (m_available == false)
+    if (!mayAsk())
         return false;
     auto* job = new QKeychain::WritePasswordJob(m_service);
     job->setKey(name);
@@ -92,7 +112,7 @@ bool KeychainSecretStore::write(const QString& name, const QString& value)
 
 bool KeychainSecretStore::remove(const QString& name)
 {
-    if (m_available == false)
+    if (!mayAsk())
         return false;
     auto* job = new QKeychain::DeletePasswordJob(m_service);
     job->setKey(name);

@@ -24,6 +24,8 @@ public:
     bool remove(const QString& name) override;
 
 private:
+    // Whether the keyring may still answer; false once it is known to be unreachable.
+    bool mayAsk();
     // Remembers for the run whether the keyring did what was asked.
     void note(bool succeeded);
 

@@ -1,4 +1,5 @@
 #include "platform/keychainsecretstore.h"
+#include "support/standin.h"
 
 #include <chrono>
 #include <QElapsedTimer>
@@ -209,17 +210,25 @@ void TestKeychainSecretStore::missingName()
 void TestKeychainSecretStore::unreachableBus_data()
 {
     QTest::addColumn<QString>("bus");
+    QTest::addColumn<bool>("display");
     // "silent" is replaced by a socket that takes the connection and never answers.
-    QTest::newRow("no session bus") << QString();
-    QTest::newRow("bus address leads nowhere") << u"unix:path=/nonexistent/lernwerk-bus"_s;
-    QTest::newRow("bus never answers") << u"silent"_s;
+    QTest::newRow("no session bus") << QString() << false;
+    // D-Bus could start a bus of its own for the display; no keyring would be on it.
+    QTest::newRow("no session bus, on a display") << QString() << true;
+    QTest::newRow("bus address leads nowhere") << u"unix:path=/nonexistent/lernwerk-bus"_s << false;
+    QTest::newRow("bus never answers") << u"silent"_s << false;
 }
 
 void TestKeychainSecretStore::unreachableBus()
 {
     QFETCH(QString, bus);
+    QFETCH(bool, display);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    // Starting a bus on the fly goes through dbus-launch; a stand-in tells if it was.
+    lwtest::StandInPrograms programs;
+    const QString launched = dir.filePath(u"dbus-launch.log"_s);
+    QVERIFY(programs.addLogging(u"dbus-launch"_s, launched, 1));
     std::optional<SilentSocket> silent;
     if (bus == u"silent"_s) {
         const QString path = dir.filePath(u"bus"_s);
@@ -231,6 +240,10 @@ void TestKeychainSecretStore::unreachableBus()
     env.remove(u"DBUS_SESSION_BUS_ADDRESS"_s);
     // Without a display no bus can be started on the fly either.
     env.remove(u"DISPLAY"_s);
+    if (display)
+        env.insert(u"DISPLAY"_s, u":0"_s);
+    // No bus socket in the runtime folder either.
+    env.insert(u"XDG_RUNTIME_DIR"_s, dir.filePath(u"runtime"_s));
     if (!bus.isEmpty())
         env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, bus);
     // A plain fallback file would land in the child's config folder; keep it in view.
@@ -245,6 +258,7 @@ void TestKeychainSecretStore::unreachableBus()
     QCOMPARE(seen.fields.value(u"write"_s), u"0"_s);
     QCOMPARE(seen.fields.value(u"remove"_s), u"0"_s);
     QVERIFY2(!QFileInfo::exists(dir.filePath(u"config"_s)), "something was written in the clear");
+    QVERIFY2(!QFileInfo::exists(launched), "a session bus was started for the keyring");
     // All four calls together wait at most once: after the first timeout the store
     // knows the keyring is gone for this run.
     const int ms = seen.fields.value(u"ms"_s).toInt();
