@@ -1,6 +1,7 @@
 #include "common/backgroundpictures.h"
 #include "common/infotext.h"
 #include "common/ui/dialoglook.h"
+#include "common/ui/tbitbtn2.h"
 #include "common/ui/tinfobox.h"
 #include "common/ui/tinfoboxform.h"
 #include "common/ui/tmeldform.h"
@@ -358,7 +359,7 @@ void TestInfoWindows::aboutWindowTexts()
 void TestInfoWindows::dialogLookFillsTheWindowAndColoursButtons()
 {
     QDialog dialog;
-    auto* button = new QPushButton(u"OK"_s, &dialog);
+    auto* button = new TBitBtn2(u"OK"_s, &dialog);
     button->setCursor(Qt::WaitCursor);
     dialog.resize(300, 200);
     ApplyDialogLook(&dialog);
@@ -367,6 +368,8 @@ void TestInfoWindows::dialogLookFillsTheWindowAndColoursButtons()
     QWidget* background = DialogBackground(&dialog);
     QCOMPARE(background->geometry(), dialog.rect());
     QCOMPARE(button->palette().color(QPalette::Button), ButtonColour());
+    // The colour the button paints its face in.
+    QCOMPARE(button->Color(), ButtonColour());
     QCOMPARE(button->cursor().shape(), Qt::ArrowCursor);
 
     dialog.resize(420, 260);

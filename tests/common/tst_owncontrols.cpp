@@ -107,6 +107,9 @@ private slots:
     void radioGroupLayout_data();
     void radioGroupLayout();
     void radioGroupChoice();
+    void radioGroupFollowsCheckedButton();
+    void radioGroupSizeHoldsItsItems_data();
+    void radioGroupSizeHoldsItsItems();
 };
 
 void TestOwnControls::initTestCase()
@@ -756,6 +759,58 @@ void TestOwnControls::radioGroupChoice()
     group.SetLeftMargin(8);
     group.SetTopMargin(25);
     QCOMPARE(group.Button(1)->geometry(), QRect(8, 55, 200 - 8 - 2, 30));
+}
+
+void TestOwnControls::radioGroupFollowsCheckedButton()
+{
+    TRadioGroup2 group;
+    group.SetItems({u"eins"_s, u"zwei"_s, u"drei"_s});
+    QSignalSpy changed(&group, &TRadioGroup2::itemIndexChanged);
+    QSignalSpy clicked(&group, &TRadioGroup2::itemClicked);
+
+    // A window that checks a button itself still reads the choice from the group.
+    group.Button(1)->setChecked(true);
+    QCOMPARE(group.ItemIndex(), 1);
+    group.SetItemIndex(2);
+    QCOMPARE(group.ItemIndex(), 2);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.at(0).at(0).toInt(), 1);
+    QCOMPARE(changed.at(1).at(0).toInt(), 2);
+    // Neither was a click of the user.
+    QCOMPARE(clicked.count(), 0);
+    // No choice is no change to an item.
+    group.SetItemIndex(-1);
+    QCOMPARE(changed.count(), 2);
+}
+
+void TestOwnControls::radioGroupSizeHoldsItsItems_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("one column") << 3 << 1;
+    QTest::newRow("5 items in 2 columns") << 5 << 2;
+    QTest::newRow("more columns than items") << 2 << 3;
+}
+
+void TestOwnControls::radioGroupSizeHoldsItsItems()
+{
+    QFETCH(int, count);
+    QFETCH(int, columns);
+    TRadioGroup2 group;
+    group.setTitle(u" Eine Überschrift, länger als jeder Punkt "_s);
+    QStringList items;
+    for (int i = 0; i < count; ++i)
+        items.append(u"Punkt %1 mit etwas mehr Text"_s.arg(i));
+    group.SetItems(items);
+    group.SetColumns(columns);
+    // Laid out at the size it asks for, every item shows whole and inside the frame.
+    group.resize(group.sizeHint());
+    QVERIFY(group.sizeHint().width() > group.fontMetrics().horizontalAdvance(group.title()));
+    for (int i = 0; i < count; ++i) {
+        const QRect place = group.ItemRect(i);
+        QVERIFY2(place.width() >= group.Button(i)->sizeHint().width(), qPrintable(items.at(i)));
+        QVERIFY2(group.rect().contains(place), qPrintable(items.at(i)));
+    }
 }
 
 QTEST_MAIN(TestOwnControls)

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -93,8 +92,8 @@ void changeEverything(QWidget* dialog)
     if (auto* more = dialog->findChild<QPushButton*>(u"ErweitertBtn"_s))
         more->click();
     auto* time = dialog->findChild<lw::TimeLimitGroup*>();
-    time->minutesField()->setValue(11);
-    time->secondsField()->setValue(22);
+    time->minutesField()->SetValue(11);
+    time->secondsField()->SetValue(22);
     for (ChoiceGroup* group : offeredGroups(dialog)) {
         if (group != time)
             group->item((group->value() + 1) % group->count())->click();
@@ -324,16 +323,23 @@ void TestExerciseOptionDialogs::timeFields_selectTheLimit_whenEdited()
     time->setValues(2, 3, 0);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    auto* spin = dialog->findChild<QSpinBox*>(field);
-    QCOMPARE(spin->minimum(), 0);
-    QCOMPARE(spin->maximum(), 59);
+    auto* edit = dialog->findChild<lw::TNumEditZ*>(field);
+    QCOMPARE(edit->MinValue(), 0);
+    QCOMPARE(edit->MaxValue(), 59);
     // Typing, as the pupil does: the field now holds 45, and the limit is chosen.
-    spin->setFocus();
-    spin->selectAll();
-    QTest::keyClicks(spin, u"45"_s);
-    QCOMPARE(spin->value(), 45);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, u"45"_s);
+    QCOMPARE(edit->GetValue(), 45);
     QCOMPARE(time->value(), 1);
     QVERIFY(time->item(1)->isChecked());
+    // A typed 75 is held at 59, in what is stored and, once the field is left, in it.
+    edit->selectAll();
+    QTest::keyClicks(edit, u"75"_s);
+    const int typed = field == u"ZLimitMin"_s ? time->minutes() : time->seconds();
+    QCOMPARE(typed, 59);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(edit->text(), u"59"_s);
 }
 
 void TestExerciseOptionDialogs::timeFields_loadedValuesSelectNothing()

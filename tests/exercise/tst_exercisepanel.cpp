@@ -1,5 +1,6 @@
 // The exercise on screen: started from the main window, cards dragged or put with the
 // keyboard, the clock label, and leaving the run.
+#include "common/ui/thoverpanel.h"
 #include "common/ui/tinfoboxform.h"
 #include "exercise/cardlayout.h"
 #include "exercise/highscores.h"
@@ -502,11 +503,11 @@ private slots:
         QCOMPARE(w.form->state().exerciseUnfinished, stays);
         QCOMPARE(w.form->action(u"Lernkarte1"_s)->isEnabled(), stays);
         // The way back reads what it does; the mode's button looks pressed.
-        auto* back = w.form->findChild<QPushButton*>(u"LernKartBtn"_s);
-        auto* exercise = w.form->findChild<QPushButton*>(u"UebungenBtn"_s);
-        QCOMPARE(back->text(), stays ? u"Übung abbrechen"_s : u"Lernansicht"_s);
-        QCOMPARE(exercise->isChecked(), stays);
-        QCOMPARE(back->isChecked(), !stays);
+        auto* back = w.form->findChild<lw::THoverPanel*>(u"LernKartBtn"_s);
+        auto* exercise = w.form->findChild<lw::THoverPanel*>(u"UebungenBtn"_s);
+        QCOMPARE(back->Caption(), stays ? u"Übung abbrechen"_s : u"Lernansicht"_s);
+        QCOMPARE(exercise->Checked(), stays);
+        QCOMPARE(back->Checked(), !stays);
         QCOMPARE(w.form->action(u"Notenskala1"_s)->isEnabled(), !stays);
         if (!stays) {
             for (const auto& o : w.form->state().document().Objektliste)

@@ -16,11 +16,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QToolButton>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -101,6 +101,9 @@ class TestGradingWidgets : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program speaks German, and the percent fields follow its locale.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
     void scaleDialogShowsPercentWithComma()
     {
         lwtest::RecordingMessages messages;
@@ -210,7 +213,8 @@ private slots:
         QTest::newRow("grade 1 above 100") << 0 << QStringList{u"g1=100,5"_s} << grades(1);
         QTest::newRow("grade 3 below grade 4") << 0 << QStringList{u"g3=39,9"_s} << grades(3);
         QTest::newRow("grade 5 negative") << 0 << QStringList{u"g5=-1"_s} << grades(5);
-        QTest::newRow("grade 2 not a number") << 0 << QStringList{u"g2=viel"_s} << grades(2);
+        // The field drops letters; a lone sign is what is left of "not a number".
+        QTest::newRow("grade 2 not a number") << 0 << QStringList{u"g2=-"_s} << grades(2);
         QTest::newRow("grade fault before point fault")
             << 2 << QStringList{u"g4=80"_s, u"p15=10"_s} << grades(3);
         QTest::newRow("15 below 14 points") << 2 << QStringList{u"p15=89,9"_s} << points(15);
@@ -490,7 +494,7 @@ private slots:
     {
         lw::ExerciseStatusPanel panel;
         panel.QWidget::show();
-        QToolButton* button = panel.findChild<QToolButton*>(u"KennzInfoPan"_s);
+        lw::THoverPanel* button = panel.findChild<lw::THoverPanel*>(u"KennzInfoPan"_s);
         QVERIFY(button);
         QCOMPARE(button->toolTip(), u"Information zu den Kennzahlen"_s);
         QVERIFY(!panel.infoBox());

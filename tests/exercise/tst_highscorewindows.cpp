@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(form.clipboardButton()->text(), u"In Zwischenablage"_s);
         QCOMPARE(form.closeButton()->text(), u"Schließen"_s);
 
-        const QTableWidget* grid = form.grid();
+        const lw::TStringGrid2* grid = form.grid();
         QCOMPARE(grid->rowCount(), 3);
         QCOMPARE(rowTexts(grid, 0), (QStringList{u"1"_s, u"Ben"_s, u"PC-02"_s, u"90.0 %"_s,
                                                  u"01:55"_s, u"5 Mar 2024 15:00:00"_s}));
@@ -168,9 +168,8 @@ private slots:
                 QVERIFY2(grid->columnWidth(c) >
                              cellFont.horizontalAdvance(grid->item(r, c)->text()),
                          qPrintable(grid->item(r, c)->text()));
-            const Qt::Alignment horizontal =
-                Qt::Alignment(grid->item(0, c)->textAlignment()) & Qt::AlignHorizontal_Mask;
-            QCOMPARE(horizontal, centred[c] ? Qt::AlignHCenter : Qt::AlignLeft);
+            QCOMPARE(grid->ColumnAlignment(c),
+                     centred[c] ? lw::TStringGrid2::ColumnCentred : lw::TStringGrid2::ColumnLeft);
         }
         QCOMPARE(grid->rowHeight(0), 19);
         QCOMPARE(grid->rowHeight(1), 19);

@@ -1,6 +1,7 @@
 // The learning view in the main window: zoom, scroll and pan move the shown part of the
 // page, the layer switches and their menu items stay in step, and an object's arrow
 // can be dragged while the object editor is open.
+#include "common/ui/thoverpanel.h"
 #include "common/ui/tinfoboxform.h"
 #include "document/documentwriter.h"
 #include "mainstatefixture.h"
@@ -20,7 +21,6 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -187,15 +187,15 @@ private slots:
 
     void numberingModesFromTheToolBar()
     {
-        auto* questionMarks = m_form->findChild<QToolButton*>(u"NummerModeFragez"_s);
+        auto* questionMarks = m_form->findChild<lw::THoverPanel*>(u"NummerModeFragez"_s);
         QVERIFY(questionMarks);
-        questionMarks->click();
+        QTest::mouseClick(questionMarks, Qt::LeftButton);
         QCOMPARE(state().document().Objektliste.at(0).Nummer, 0);
         QCOMPARE(state().document().Objektliste.at(1).Nummer, 0);
         QVERIFY(m_form->action(u"NummerFragezeichen1"_s)->isChecked());
         m_form->action(u"NummerGeordnet1"_s)->trigger();
         QCOMPARE(state().document().Objektliste.at(1).Nummer, 2);
-        QVERIFY(m_form->findChild<QToolButton*>(u"NummerModeSort"_s)->isChecked());
+        QVERIFY(m_form->findChild<lw::THoverPanel*>(u"NummerModeSort"_s)->Checked());
         m_form->action(u"AlleAufdecken1"_s)->trigger();
         QCOMPARE(state().document().Objektliste.at(1).Zustand, 0);
     }
@@ -216,10 +216,12 @@ private slots:
         QVERIFY(m_messages.texts().last().startsWith(u"2 Themendokument(e) eingelesen."_s));
 
         // The title bar's arrows step through the list.
-        m_form->findChild<QToolButton*>(u"NaechstesDokBtn"_s)->click();
+        QTest::mouseClick(m_form->findChild<lw::THoverPanel*>(u"NaechstesDokBtn"_s),
+                          Qt::LeftButton);
         QCOMPARE(state().document().Header.Dateiname, other);
         QCOMPARE(m_form->titleLabel()->text(), u"(2) Seite"_s);
-        m_form->findChild<QToolButton*>(u"VorherigesDokBtn"_s)->click();
+        QTest::mouseClick(m_form->findChild<lw::THoverPanel*>(u"VorherigesDokBtn"_s),
+                          Qt::LeftButton);
         QCOMPARE(m_form->titleLabel()->text(), u"(1) Seite"_s);
     }
 

@@ -1,6 +1,8 @@
 // The main window on screen: where the tool bar goes, settings that survive shutdown and
 // the next start, the command line in the caption, the close button and the file
 // commands with their questions, and the window's own commands and keys.
+#include "common/ui/tbitbtn2.h"
+#include "common/ui/thoverpanel.h"
 #include "document/documentreader.h"
 #include "document/fileerrors.h"
 #include "mainstatefixture.h"
@@ -15,13 +17,13 @@
 #include <memory>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using lwtest::RecordingMessages;
@@ -66,7 +68,7 @@ public:
             qWarning("no child %s", qPrintable(name));
         return found;
     }
-    QToolButton* collapseButton() { return child<QToolButton>(u"KlappBtn"_s); }
+    lw::THoverPanel* collapseButton() { return child<lw::THoverPanel>(u"KlappBtn"_s); }
     // The side of the page the tool bar and its collapse button are laid out on, as the
     // user sees it: "left", "right", or "split" when the two are apart. A collapsed bar
     // is hidden, so only its button counts then.
@@ -152,7 +154,7 @@ void TestTForm1::defaultsAfterActivation()
     QCOMPARE(w->toolBarSide(), u"right"_s);
     QVERIFY((*w)->action(u"WerkzeugRechts1"_s)->isChecked());
     QVERIFY(!(*w)->action(u"WerkzeugLinks1"_s)->isChecked());
-    QCOMPARE(w->collapseButton()->text(), u">"_s);
+    QCOMPARE(w->collapseButton()->Caption(), u">"_s);
     const lw::ProgramSettings& s = w->state().settings();
     QVERIFY(s.Sound);
     QVERIFY(s.UebNameEingabe);
@@ -200,7 +202,7 @@ void TestTForm1::centralOptionsDecideTheToolBarSide()
     QCOMPARE((*w)->toolBarLeft(), left);
     QCOMPARE(w->toolBarSide(), left ? u"left"_s : u"right"_s);
     QCOMPARE((*w)->action(u"WerkzeugLinks1"_s)->isChecked(), left);
-    QCOMPARE(w->collapseButton()->text(), left ? u"<"_s : u">"_s);
+    QCOMPARE(w->collapseButton()->Caption(), left ? u"<"_s : u">"_s);
 }
 
 void TestTForm1::settingsSurviveShutdownAndStart()
@@ -572,7 +574,7 @@ void TestTForm1::collapseToolBar()
     const QString side = left ? u"left"_s : u"right"_s;
     QTRY_COMPARE(w->toolBarSide(), side);
     QAction* collapse = (*w)->action(u"WerkzeugleisteKlappen1"_s);
-    QToolButton* button = w->collapseButton();
+    lw::THoverPanel* button = w->collapseButton();
     QWidget* bar = w->child<QWidget>(u"WerkzeugPan"_s);
     QWidget* page = w->child<QWidget>(u"Seite"_s);
     const int pageWidth = page->width();
@@ -583,7 +585,7 @@ void TestTForm1::collapseToolBar()
     QVERIFY((*w)->toolBarCollapsed());
     QVERIFY(!bar->isVisible());
     QCOMPARE(collapse->text(), u"Werkzeugleiste auf&klappen"_s);
-    QCOMPARE(button->text(), collapsedArrow);
+    QCOMPARE(button->Caption(), collapsedArrow);
     QCOMPARE(button->toolTip(), u"Werkzeugleiste aufklappen"_s);
     QCOMPARE(w->toolBarSide(), side);
 
@@ -593,7 +595,7 @@ void TestTForm1::collapseToolBar()
     QVERIFY(!(*w)->toolBarCollapsed());
     QVERIFY(bar->isVisible());
     QCOMPARE(collapse->text(), u"Werkzeugleiste zu&klappen"_s);
-    QCOMPARE(button->text(), expandedArrow);
+    QCOMPARE(button->Caption(), expandedArrow);
     QCOMPARE(button->toolTip(), u"Werkzeugleiste zuklappen"_s);
     QCOMPARE(w->toolBarSide(), side);
     QCOMPARE(collapse->shortcut(), QKeySequence(Qt::ALT | Qt::Key_W));
@@ -620,20 +622,30 @@ void TestTForm1::shiftAltGBringsTheWindowBack()
 void TestTForm1::helpOpensTheIndexOrSaysWhy_data()
 {
     QTest::addColumn<bool>("opens");
-    QTest::newRow("browser found") << true;
-    QTest::newRow("no browser") << false;
+    QTest::addColumn<bool>("byHelpButton");
+    QTest::newRow("menu, browser found") << true << false;
+    QTest::newRow("menu, no browser") << false << false;
+    QTest::newRow("help button, browser found") << true << true;
+    QTest::newRow("help button, no browser") << false << true;
 }
 
 void TestTForm1::helpOpensTheIndexOrSaysWhy()
 {
     QFETCH(bool, opens);
+    QFETCH(bool, byHelpButton);
 
     Setup setup;
     auto w = setup.open();
     (*w)->Activate({});
     w->shell.succeeds = opens;
 
-    (*w)->action(u"Inhalt1"_s)->trigger();
+    // A help button of a dialog of its own, as every window may have one.
+    QDialog dialog;
+    auto* help = new lw::TBitBtn2(lw::BitBtnKind::Help, &dialog);
+    if (byHelpButton)
+        help->click();
+    else
+        (*w)->action(u"Inhalt1"_s)->trigger();
 
     const QString target = u"file://"_s + setup.inst.programFolder() + u"hilfe/index.html"_s;
     QCOMPARE(w->shell.targets, QStringList{target});

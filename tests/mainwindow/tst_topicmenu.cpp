@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QSpinBox>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -214,12 +213,18 @@ void TestTopicMenu::thumbnailDialog()
     QCOMPARE(dialog.windowTitle(), u"Vorschaubilder generieren"_s);
     QCOMPARE(dialog.thumbnailHeight(), 200);
     QCOMPARE(dialog.scope(), lw::ThumbnailScope::Document);
-    dialog.heightBox()->setValue(150);
+    dialog.heightBox()->SetValue(150);
     dialog.scopeButton(lw::ThumbnailScope::FolderAndSubfolders)->setChecked(true);
     QCOMPARE(dialog.thumbnailHeight(), 150);
     QCOMPARE(dialog.scope(), lw::ThumbnailScope::FolderAndSubfolders);
     QCOMPARE(dialog.scopeButton(lw::ThumbnailScope::Folder)->text(),
              u"von allen Dokumenten des aktuellen Ordners"_s);
+    // The height stays within 1 to 4000 pixels, also while the typed text was not yet
+    // put right by leaving the field.
+    dialog.heightBox()->setText(u"5000"_s);
+    QCOMPARE(dialog.thumbnailHeight(), 4000);
+    dialog.heightBox()->setText(u"0"_s);
+    QCOMPARE(dialog.thumbnailHeight(), 1);
 }
 
 QTEST_MAIN(TestTopicMenu)

@@ -1,6 +1,7 @@
 #include "dialoglook.h"
 
 #include "common/framedbackground.h"
+#include "common/ui/tbitbtn2.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -78,6 +79,9 @@ void ApplyDialogLook(QWidget* dialog, BackgroundPicture picture)
         palette.setColor(QPalette::Button, ButtonColour());
         button->setPalette(palette);
         button->setCursor(Qt::ArrowCursor);
+        // The own button paints its face in its own colour, not the palette's.
+        if (auto* own = qobject_cast<TBitBtn2*>(button))
+            own->SetColor(ButtonColour());
     }
 }
 

@@ -4,11 +4,11 @@
 #include "common/backgroundpictures.h"
 #include "common/ui/dialoglook.h"
 #include "common/ui/infowindowtexts.h"
+#include "common/ui/tbitbtn2.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
 
@@ -93,11 +93,11 @@ TInfoBox::TInfoBox(const QString& programTitle, QWidget* parent)
     bottom->setObjectName(QStringLiteral("UntenPan"));
     SetPanelColour(bottom, dialogColours().margin);
     bottom->setGeometry(0, kHeight - kBottomPanel, kWidth, kBottomPanel);
-    auto* ok = new QPushButton(texts::kOk, bottom);
+    // Kind OK: the default button, and its click accepts the window.
+    auto* ok = new TBitBtn2(BitBtnKind::OK, bottom);
+    ok->setText(texts::kOk);
     ok->setObjectName(QStringLiteral("OkBtn"));
-    ok->setDefault(true);
     ok->setGeometry((kWidth - 90) / 2, (kBottomPanel - 26) / 2, 90, 26);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ApplyDialogLook(this, BackgroundPicture::BackTeileImg4);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/backgroundpictures.h"
 #include "common/infotext.h"
+#include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
 #include "common/ui/infowindowtexts.h"
 #include "common/ui/rtfsavedialog.h"
@@ -17,7 +18,6 @@
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -35,15 +35,6 @@ constexpr int kMaxWindowHeight = 566;   // with the frame
 constexpr int kScrollBarAllowance = 30; // the text stays clear of the scroll bar
 constexpr int kEdgeDistance = 6;        // from the main window's top and right edges
 constexpr int kScrollStep = 20;
-
-QPushButton* addButton(QHBoxLayout* row, const QString& caption, const QString& name)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    row->addWidget(button);
-    return button;
-}
 
 } // namespace
 
@@ -89,17 +80,17 @@ TInfoboxForm::TInfoboxForm(QWidget* parent)
 
     auto* row = new QHBoxLayout;
     row->setContentsMargins(6, 4, 6, 4);
-    QPushButton* print = addButton(row, texts::kDrucken, QStringLiteral("DruckenBtn"));
-    QPushButton* save = addButton(row, texts::kSpeichern, QStringLiteral("SpeichernBtn"));
-    QPushButton* copy = addButton(row, texts::kInZwischenablage, QStringLiteral("KopierenBtn"));
+    TBitBtn2* print = CommandButton(row, texts::kDrucken, QStringLiteral("DruckenBtn"));
+    TBitBtn2* save = CommandButton(row, texts::kSpeichern, QStringLiteral("SpeichernBtn"));
+    TBitBtn2* copy = CommandButton(row, texts::kInZwischenablage, QStringLiteral("KopierenBtn"));
     row->addStretch(1);
-    m_close = addButton(row, texts::kSchliessen, QStringLiteral("SchliessenBtn"));
+    m_close = CommandButton(row, texts::kSchliessen, QStringLiteral("SchliessenBtn"));
     layout->addLayout(row);
 
-    connect(print, &QPushButton::clicked, this, &TInfoboxForm::DruckenClick);
-    connect(save, &QPushButton::clicked, this, &TInfoboxForm::SpeichernClick);
-    connect(copy, &QPushButton::clicked, this, &TInfoboxForm::ZwischenablageClick);
-    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(print, &TBitBtn2::clicked, this, &TInfoboxForm::DruckenClick);
+    connect(save, &TBitBtn2::clicked, this, &TInfoboxForm::SpeichernClick);
+    connect(copy, &TBitBtn2::clicked, this, &TInfoboxForm::ZwischenablageClick);
+    connect(m_close, &TBitBtn2::clicked, this, &QDialog::reject);
 
     // Page Up and Page Down scroll the text wherever the focus is.
     const QList<QWidget*> children = findChildren<QWidget*>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/tbitbtn2.h"
+
 #include <functional>
 #include <memory>
 #include <QDialog>
@@ -8,7 +10,6 @@
 
 class QLabel;
 class QPrinter;
-class QPushButton;
 class QScrollArea;
 
 namespace lw {
@@ -34,7 +35,7 @@ public:
     const QStringList& plainLines() const { return m_plainLines; }
     QScrollArea* scrollBox() const { return m_scrollBox; }
     QLabel* textImage() const { return m_textImage; }
-    QPushButton* closeButton() const { return m_close; }
+    TBitBtn2* closeButton() const { return m_close; }
 
     // The printer whose settings the print dialog starts from; the main window passes
     // its own so that the printer set-up carries over. Without one the window keeps its own.
@@ -66,7 +67,7 @@ private:
     QWidget* m_textPanel = nullptr;
     QScrollArea* m_scrollBox = nullptr;
     QLabel* m_textImage = nullptr;
-    QPushButton* m_close = nullptr;
+    TBitBtn2* m_close = nullptr;
     int m_textHeight = 0;
     QPointer<const QWidget> m_mainWindow;
 

@@ -6,11 +6,24 @@
 #include <QRadioButton>
 
 namespace lw {
+namespace {
+
+// Below the last item, so that it does not sit on the frame.
+constexpr int kBottomMargin = 6;
+
+} // namespace
 
 TRadioGroup2::TRadioGroup2(QWidget* parent)
     : QGroupBox(parent)
     , m_group(new QButtonGroup(this))
 {
+    // ItemIndex follows the checked item also when a button is checked directly.
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (!checked)
+            return;
+        m_itemIndex = index;
+        emit itemIndexChanged(index);
+    });
     connect(m_group, &QButtonGroup::idClicked, this, [this](int index) {
         m_itemIndex = index;
         emit itemClicked(index);
@@ -29,7 +42,7 @@ void TRadioGroup2::SetItems(const QStringList& items)
         button->show();
     }
     m_itemIndex = -1;
-    arrange();
+    rearrange();
 }
 
 void TRadioGroup2::SetItemIndex(int index)
@@ -50,7 +63,7 @@ void TRadioGroup2::SetItemIndex(int index)
 void TRadioGroup2::SetColumns(int columns)
 {
     m_columns = std::max(1, columns);
-    arrange();
+    rearrange();
 }
 
 QRect TRadioGroup2::ItemRect(int index) const
@@ -67,10 +80,29 @@ QRect TRadioGroup2::ItemRect(int index) const
     return {x, y, columnWidth, m_itemHeight};
 }
 
+QSize TRadioGroup2::sizeHint() const
+{
+    int widest = 0;
+    for (const QRadioButton* button : m_buttons)
+        widest = std::max(widest, button->sizeHint().width());
+    const int count = int(m_items.size());
+    const int rows = (count + m_columns - 1) / m_columns;
+    const int titleWidth = fontMetrics().horizontalAdvance(title()) + 2 * m_leftMargin;
+    return {std::max(m_leftMargin + 2 + m_columns * widest, titleWidth),
+            m_topMargin + rows * m_itemHeight + kBottomMargin};
+}
+
 void TRadioGroup2::arrange()
 {
     for (int i = 0; i < m_buttons.size(); ++i)
         m_buttons.at(i)->setGeometry(ItemRect(i));
+}
+
+void TRadioGroup2::rearrange()
+{
+    arrange();
+    // The room the group asks for has changed with its items or measures.
+    updateGeometry();
 }
 
 void TRadioGroup2::resizeEvent(QResizeEvent* event)

@@ -34,9 +34,15 @@ public:
     // Where item index stands in the group.
     QRect ItemRect(int index) const;
 
+    // Room for the title and for every item in its column beside the margins.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 signals:
     // The user chose the item.
     void itemClicked(int index);
+    // An item became the chosen one, by the user or by the program.
+    void itemIndexChanged(int index);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -46,9 +52,10 @@ private:
     void change(int& field, int value)
     {
         field = value;
-        arrange();
+        rearrange();
     }
     void arrange();
+    void rearrange();
 
     QStringList m_items;
     QList<QRadioButton*> m_buttons;

@@ -1,38 +1,24 @@
 #include "choicegroup.h"
 
-#include <QButtonGroup>
-#include <QGridLayout>
+#include <algorithm>
 #include <QRadioButton>
 
 namespace lw {
+namespace {
+
+// Between an item's caption and what stands beside it.
+constexpr int kExtraGap = 6;
+
+} // namespace
 
 ChoiceGroup::ChoiceGroup(const QString& objectName, const QString& title, const QStringList& items,
                          QWidget* parent)
-    : QGroupBox(title, parent)
-    , m_grid(new QGridLayout(this))
+    : TRadioGroup2(parent)
 {
     setObjectName(objectName);
-    auto* buttons = new QButtonGroup(this);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items.at(i));
-        buttons->addButton(button, i);
-        m_grid->addWidget(button, i, 0);
-        m_items.append(button);
-    }
-    m_grid->setColumnStretch(2, 1);
-    connect(buttons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked)
-            emit valueChanged(id);
-    });
-}
-
-int ChoiceGroup::value() const
-{
-    for (int i = 0; i < m_items.size(); ++i) {
-        if (m_items.at(i)->isChecked())
-            return i;
-    }
-    return -1;
+    setTitle(title);
+    SetItems(items);
+    connect(this, &TRadioGroup2::itemIndexChanged, this, &ChoiceGroup::valueChanged);
 }
 
 void ChoiceGroup::takeValue(int& value) const
@@ -43,18 +29,42 @@ void ChoiceGroup::takeValue(int& value) const
 
 void ChoiceGroup::setValue(int value)
 {
-    if (value >= 0 && value < m_items.size()) {
-        m_items.at(value)->setChecked(true);
-        return;
+    SetItemIndex(value >= 0 && value < count() ? value : -1);
+}
+
+void ChoiceGroup::placeBeside(int index, QWidget* extra)
+{
+    extra->setParent(this);
+    m_extras.append({index, extra});
+    SetItemHeight(std::max(ItemHeight(), extra->sizeHint().height() + 2));
+    extra->setGeometry(extraRect(index, extra));
+    extra->show();
+}
+
+QRect ChoiceGroup::extraRect(int index, const QWidget* extra) const
+{
+    const QRect item = ItemRect(index);
+    const QSize size = extra->sizeHint();
+    const int left = item.left() + Button(index)->sizeHint().width() + kExtraGap;
+    return {left, item.center().y() - size.height() / 2 + 1, size.width(), size.height()};
+}
+
+QSize ChoiceGroup::sizeHint() const
+{
+    QSize size = TRadioGroup2::sizeHint();
+    for (const auto& [index, extra] : m_extras) {
+        const int needed = LeftMargin() + 2 + Button(index)->sizeHint().width() + kExtraGap +
+                           extra->sizeHint().width() + kExtraGap;
+        size.setWidth(std::max(size.width(), needed));
     }
-    // An exclusive group keeps one button checked; lift that for a moment.
-    QButtonGroup* buttons = m_items.isEmpty() ? nullptr : m_items.first()->group();
-    if (!buttons)
-        return;
-    buttons->setExclusive(false);
-    for (QRadioButton* button : std::as_const(m_items))
-        button->setChecked(false);
-    buttons->setExclusive(true);
+    return size;
+}
+
+void ChoiceGroup::resizeEvent(QResizeEvent* event)
+{
+    TRadioGroup2::resizeEvent(event);
+    for (const auto& [index, extra] : std::as_const(m_extras))
+        extra->setGeometry(extraRect(index, extra));
 }
 
 } // namespace lw

@@ -1,11 +1,12 @@
 #include "exerciseoptiondialog.h"
 
+#include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
+#include "common/ui/tbitbtn2.h"
 #include "exercise/exerciseoptiontexts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace lw {
@@ -15,8 +16,8 @@ ExerciseOptionDialog::ExerciseOptionDialog(const QString& objectName, const QStr
     : QDialog(parent)
     , m_body(new QVBoxLayout)
     , m_show(new QCheckBox(texts::kDialogVorJederUebung))
-    , m_start(new QPushButton(texts::kUebungStarten))
-    , m_cancel(new QPushButton(texts::kAbbrechenBtn))
+    , m_start(new TBitBtn2(texts::kUebungStarten))
+    , m_cancel(new TBitBtn2(texts::kAbbrechenBtn))
 {
     setObjectName(objectName);
     setWindowTitle(title);
@@ -24,14 +25,7 @@ ExerciseOptionDialog::ExerciseOptionDialog(const QString& objectName, const QStr
 
     m_show->setObjectName(QStringLiteral("DialogAnzeigenCheck"));
     m_show->setChecked(true);
-    m_start->setObjectName(QStringLiteral("OKBtn"));
-    m_start->setDefault(true);
-    m_cancel->setObjectName(QStringLiteral("AbbrechenBtn"));
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(m_start, QDialogButtonBox::AcceptRole);
-    buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = OkCancelButtons(this, m_start, m_cancel);
 
     auto* layout = new QVBoxLayout(this);
     // The dialog takes the size of what it shows, so revealing a panel grows it.

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "common/ui/tbitbtn2.h"
+
 #include <QDialog>
 
 class QCheckBox;
-class QPushButton;
 class QVBoxLayout;
 
 namespace lw {
@@ -19,8 +20,8 @@ public:
     bool Ask(bool& showBeforeEachExercise);
 
     QCheckBox* showCheck() const { return m_show; }
-    QPushButton* startButton() const { return m_start; }
-    QPushButton* cancelButton() const { return m_cancel; }
+    TBitBtn2* startButton() const { return m_start; }
+    TBitBtn2* cancelButton() const { return m_cancel; }
 
 protected:
     ExerciseOptionDialog(const QString& objectName, const QString& title, QWidget* parent);
@@ -30,8 +31,8 @@ protected:
 private:
     QVBoxLayout* m_body;
     QCheckBox* m_show;
-    QPushButton* m_start;
-    QPushButton* m_cancel;
+    TBitBtn2* m_start;
+    TBitBtn2* m_cancel;
 };
 
 } // namespace lw

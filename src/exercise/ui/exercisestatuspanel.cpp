@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -44,7 +43,7 @@ ExerciseStatusPanel::ExerciseStatusPanel(QWidget* parent)
     , m_name(value(u"NameLab"_s, u"XXXXXXXXXX"_s))
     , m_timeLabel(new QLabel)
     , m_clock(new QLabel(u"00:00"_s))
-    , m_info(new QToolButton)
+    , m_info(new THoverPanel)
     , m_series(new QWidget)
     , m_seriesPart(value(u"TeiluebungLab"_s, u"00"_s))
     , m_seriesOf(value(u"TeiluebungVonLab"_s, u"von  00"_s))
@@ -59,12 +58,13 @@ ExerciseStatusPanel::ExerciseStatusPanel(QWidget* parent)
     m_clock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     m_info->setObjectName(u"KennzInfoPan"_s);
-    m_info->setText(u"?"_s);
+    m_info->SetCaption(u"?"_s);
     m_info->setToolTip(u"Information zu den Kennzahlen"_s);
     QFont infoFont = m_info->font();
     infoFont.setBold(true);
     m_info->setFont(infoFont);
-    connect(m_info, &QToolButton::clicked, this, &ExerciseStatusPanel::openInfoBox);
+    m_info->setFixedSize(24, 24);
+    connect(m_info, &THoverPanel::clicked, this, &ExerciseStatusPanel::openInfoBox);
 
     m_series->setObjectName(u"UebserieStatusPan"_s);
     auto* seriesRow = new QHBoxLayout(m_series);

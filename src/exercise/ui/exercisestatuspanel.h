@@ -1,10 +1,11 @@
 #pragma once
 
+#include "common/ui/thoverpanel.h"
+
 #include <QPointer>
 #include <QWidget>
 
 class QLabel;
-class QToolButton;
 
 namespace lw {
 
@@ -24,7 +25,7 @@ public:
 
     // The clock is repainted by the run's timer on its own, far more often than the figures.
     QLabel* clockLabel() const { return m_clock; }
-    QToolButton* infoButton() const { return m_info; }
+    THoverPanel* infoButton() const { return m_info; }
     QWidget* seriesPanel() const { return m_series; }
     // The explanation opened by the "?" button; null until it was first opened.
     TKennzInfoBox* infoBox() const;
@@ -42,7 +43,7 @@ private:
     QLabel* m_name;
     QLabel* m_timeLabel;
     QLabel* m_clock;
-    QToolButton* m_info;
+    THoverPanel* m_info;
     QWidget* m_series;
     QLabel* m_seriesPart;
     QLabel* m_seriesOf;

@@ -1,5 +1,6 @@
 #include "tbestlistform.h"
 
+#include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
 #include "common/ui/printgrid.h"
 #include "document/fileerrors.h"
@@ -17,8 +18,6 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -46,30 +45,16 @@ constexpr int kRowHeight = 19;
 // Room beside a cell's text: the grid's margins and a little air.
 constexpr int kCellPadding = 16;
 
-Qt::Alignment cellAlignment(TextTable::Alignment alignment)
-{
-    switch (alignment) {
-    case TextTable::Centred:
-        return Qt::AlignCenter;
-    case TextTable::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case TextTable::Left:
-        break;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
-}
+// The grid numbers its alignments as the text table does.
+static_assert(int(TextTable::Left) == TStringGrid2::ColumnLeft &&
+              int(TextTable::Centred) == TStringGrid2::ColumnCentred &&
+              int(TextTable::Right) == TStringGrid2::ColumnRight);
 
-QPushButton* button(const QString& text, const QString& name)
+TStringGrid2* newGrid(const QList<BestListDataTyp>& entries, Messages& messages)
 {
-    auto* b = new QPushButton(text);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QTableWidget* newGrid(const QList<BestListDataTyp>& entries)
-{
-    auto* grid = new QTableWidget(static_cast<int>(entries.size()), int(kColumns.size()));
+    auto* grid = new TStringGrid2(&messages);
+    grid->setRowCount(static_cast<int>(entries.size()));
+    grid->setColumnCount(int(kColumns.size()));
     grid->setObjectName(u"BestListGrid"_s);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -83,18 +68,15 @@ QTableWidget* newGrid(const QList<BestListDataTyp>& entries)
     const QFontMetrics headerFont(grid->horizontalHeader()->font());
     std::array<int, kColumns.size()> widths{};
     for (int c = 0; c < int(kColumns.size()); ++c) {
-        auto* header = new QTableWidgetItem(kColumns[c].caption);
-        header->setTextAlignment(cellAlignment(kColumns[c].alignment));
-        grid->setHorizontalHeaderItem(c, header);
+        grid->setHorizontalHeaderItem(c, new QTableWidgetItem(kColumns[c].caption));
+        grid->SetColumnAlignment(c, kColumns[c].alignment);
         widths[c] = std::max(kColumns[c].width,
                              headerFont.horizontalAdvance(kColumns[c].caption) + kCellPadding);
     }
     for (int r = 0; r < int(entries.size()); ++r) {
         const QStringList cells = HighScoreRowTexts(r + 1, entries.at(r));
         for (int c = 0; c < int(kColumns.size()); ++c) {
-            auto* item = new QTableWidgetItem(cells.at(c));
-            item->setTextAlignment(cellAlignment(kColumns[c].alignment));
-            grid->setItem(r, c, item);
+            grid->setItem(r, c, new QTableWidgetItem(cells.at(c)));
             widths[c] = std::max(widths[c], cellFont.horizontalAdvance(cells.at(c)) + kCellPadding);
         }
     }
@@ -125,11 +107,11 @@ TBestListForm::TBestListForm(bool network, const QList<BestListDataTyp>& entries
     , m_messages(messages)
     , m_saveFolder(std::move(saveFolder))
     , m_note(new QLabel(u"Teil-Wiederholungen werden nicht berücksichtigt."_s))
-    , m_grid(newGrid(entries))
-    , m_print(button(u"Drucken..."_s, u"DruckenBtn"_s))
-    , m_save(button(u"Speichern..."_s, u"SpeichernBtn"_s))
-    , m_clipboard(button(u"In Zwischenablage"_s, u"ZwischenablageBtn"_s))
-    , m_close(button(u"Schließen"_s, u"SchliessenBtn"_s))
+    , m_grid(newGrid(entries, messages))
+    , m_print(CommandButton(u"Drucken..."_s, u"DruckenBtn"_s))
+    , m_save(CommandButton(u"Speichern..."_s, u"SpeichernBtn"_s))
+    , m_clipboard(CommandButton(u"In Zwischenablage"_s, u"ZwischenablageBtn"_s))
+    , m_close(CommandButton(u"Schließen"_s, u"SchliessenBtn"_s))
 {
     setObjectName(u"TBestListForm"_s);
     setWindowTitle(network ? u"Bestenliste - Netzwerk-Übung"_s
@@ -137,10 +119,10 @@ TBestListForm::TBestListForm(bool network, const QList<BestListDataTyp>& entries
     setModal(true);
 
     m_close->setDefault(true);
-    connect(m_print, &QPushButton::clicked, this, &TBestListForm::print);
-    connect(m_save, &QPushButton::clicked, this, &TBestListForm::askAndSave);
-    connect(m_clipboard, &QPushButton::clicked, this, &TBestListForm::copyToClipboard);
-    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_print, &TBitBtn2::clicked, this, &TBestListForm::print);
+    connect(m_save, &TBitBtn2::clicked, this, &TBestListForm::askAndSave);
+    connect(m_clipboard, &TBitBtn2::clicked, this, &TBestListForm::copyToClipboard);
+    connect(m_close, &TBitBtn2::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_print);

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "common/texttable.h"
+#include "common/ui/tbitbtn2.h"
+#include "common/ui/tstringgrid2.h"
 #include "exercise/highscores.h"
 
 #include <QDialog>
 
 class QLabel;
-class QPushButton;
-class QTableWidget;
 
 namespace lw {
 
@@ -29,12 +29,12 @@ public:
     bool saveTo(const QString& path);
     void copyToClipboard() const;
 
-    QTableWidget* grid() const { return m_grid; }
+    TStringGrid2* grid() const { return m_grid; }
     QLabel* note() const { return m_note; }
-    QPushButton* printButton() const { return m_print; }
-    QPushButton* saveButton() const { return m_save; }
-    QPushButton* clipboardButton() const { return m_clipboard; }
-    QPushButton* closeButton() const { return m_close; }
+    TBitBtn2* printButton() const { return m_print; }
+    TBitBtn2* saveButton() const { return m_save; }
+    TBitBtn2* clipboardButton() const { return m_clipboard; }
+    TBitBtn2* closeButton() const { return m_close; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,11 +46,11 @@ private:
     Messages& m_messages;
     QString m_saveFolder;
     QLabel* m_note;
-    QTableWidget* m_grid;
-    QPushButton* m_print;
-    QPushButton* m_save;
-    QPushButton* m_clipboard;
-    QPushButton* m_close;
+    TStringGrid2* m_grid;
+    TBitBtn2* m_print;
+    TBitBtn2* m_save;
+    TBitBtn2* m_clipboard;
+    TBitBtn2* m_close;
 };
 
 // "Bestenliste...": refuses the individual list without a saved document and during a

@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -67,8 +66,8 @@ TBestListVerzForm::TBestListVerzForm(Messages& messages, QWidget* parent)
     , m_chooser([this](const QString& title, const QString& start) {
         return systemFolderDialog(this, title, start);
     })
-    , m_ok(new QPushButton(u"OK"_s))
-    , m_cancel(new QPushButton(u"Abbrechen"_s))
+    , m_ok(new TBitBtn2(u"OK"_s))
+    , m_cancel(new TBitBtn2(u"Abbrechen"_s))
 {
     setObjectName(u"TBestListVerzForm"_s);
     setWindowTitle(u"Dateiordner"_s);
@@ -80,15 +79,13 @@ TBestListVerzForm::TBestListVerzForm(Messages& messages, QWidget* parent)
         m_groups[f] = new QGroupBox(text.caption);
         m_edits[f] = new QLineEdit;
         m_edits[f]->setObjectName(text.name + u"Edit"_s);
-        m_browse[f] = new QPushButton(u"Durchsuchen..."_s);
-        m_browse[f]->setObjectName(text.name + u"Btn"_s);
-        m_browse[f]->setAutoDefault(false);
+        m_browse[f] = CommandButton(u"Durchsuchen..."_s, text.name + u"Btn"_s);
         auto* row = new QHBoxLayout(m_groups[f]);
         row->addWidget(m_edits[f], 1);
         row->addWidget(m_browse[f]);
         layout->addWidget(m_groups[f]);
         const auto folder = static_cast<Folder>(f);
-        connect(m_browse[f], &QPushButton::clicked, this, [this, folder] { browse(folder); });
+        connect(m_browse[f], &TBitBtn2::clicked, this, [this, folder] { browse(folder); });
     }
 
     QDialogButtonBox* buttons = OkCancelButtons(this, m_ok, m_cancel);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "common/ui/tbitbtn2.h"
+
 #include <array>
 #include <functional>
 #include <QDialog>
 
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
 
 namespace lw {
 
@@ -38,10 +39,10 @@ public:
     void setFolderChooser(FolderChooser chooser) { m_chooser = std::move(chooser); }
 
     QLineEdit* folderEdit(Folder folder) const { return m_edits[folder]; }
-    QPushButton* browseButton(Folder folder) const { return m_browse[folder]; }
+    TBitBtn2* browseButton(Folder folder) const { return m_browse[folder]; }
     QGroupBox* folderGroup(Folder folder) const { return m_groups[folder]; }
-    QPushButton* okButton() const { return m_ok; }
-    QPushButton* cancelButton() const { return m_cancel; }
+    TBitBtn2* okButton() const { return m_ok; }
+    TBitBtn2* cancelButton() const { return m_cancel; }
 
 public slots:
     void accept() override;
@@ -56,9 +57,9 @@ private:
     FolderChooser m_chooser;
     std::array<QGroupBox*, FolderCount> m_groups{};
     std::array<QLineEdit*, FolderCount> m_edits{};
-    std::array<QPushButton*, FolderCount> m_browse{};
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    std::array<TBitBtn2*, FolderCount> m_browse{};
+    TBitBtn2* m_ok;
+    TBitBtn2* m_cancel;
 };
 
 } // namespace lw

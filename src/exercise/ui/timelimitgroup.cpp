@@ -3,21 +3,31 @@
 #include "exercise/exerciseoptions.h"
 #include "exercise/exerciseoptiontexts.h"
 
-#include <QGridLayout>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSpinBox>
 
 namespace lw {
 
 namespace {
 
-QSpinBox* TimeField(const QString& name)
+constexpr int kLargestField = 59;
+// Two digits and the edit's frame.
+constexpr int kFieldWidth = 44;
+
+TNumEditZ* TimeField(const QString& name)
 {
-    auto* field = new QSpinBox;
+    auto* field = new TNumEditZ;
     field->setObjectName(name);
-    field->setRange(0, 59);
+    field->SetMinValue(0);
+    field->SetMaxValue(kLargestField);
+    field->setFixedWidth(kFieldWidth);
     return field;
+}
+
+int FieldValue(const TNumEditZ* field)
+{
+    return std::clamp(field->GetValue(), field->MinValue(), field->MaxValue());
 }
 
 } // namespace
@@ -28,24 +38,25 @@ TimeLimitGroup::TimeLimitGroup(QWidget* parent)
     , m_minutes(TimeField(QStringLiteral("ZLimitMin")))
     , m_seconds(TimeField(QStringLiteral("ZLimitSek")))
 {
-    auto* row = new QHBoxLayout;
+    auto* fields = new QWidget;
+    auto* row = new QHBoxLayout(fields);
+    row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_minutes);
     row->addWidget(new QLabel(texts::kMinuten));
     row->addWidget(m_seconds);
     row->addWidget(new QLabel(texts::kSekunden));
-    grid()->addLayout(row, 1, 1);
+    placeBeside(1, fields);
 
     // Whoever types a limit means to use it.
     const auto chooseLimit = [this] { setValue(1); };
-    connect(m_minutes, &QSpinBox::valueChanged, this, chooseLimit);
-    connect(m_seconds, &QSpinBox::valueChanged, this, chooseLimit);
+    connect(m_minutes, &TNumEditZ::textEdited, this, chooseLimit);
+    connect(m_seconds, &TNumEditZ::textEdited, this, chooseLimit);
 }
 
 void TimeLimitGroup::setValues(int mode, int minutes, int seconds)
 {
-    // The mode last: filling the fields chooses the limit on the way.
-    m_minutes->setValue(minutes);
-    m_seconds->setValue(seconds);
+    m_minutes->SetValue(minutes);
+    m_seconds->SetValue(seconds);
     setValue(mode);
 }
 
@@ -57,18 +68,18 @@ void TimeLimitGroup::Load(int mode, const QString& minutes, const QString& secon
 void TimeLimitGroup::Store(int& mode, QString& minutes, QString& seconds) const
 {
     takeValue(mode);
-    minutes = QString::number(m_minutes->value());
-    seconds = QString::number(m_seconds->value());
+    minutes = QString::number(this->minutes());
+    seconds = QString::number(this->seconds());
 }
 
 int TimeLimitGroup::minutes() const
 {
-    return m_minutes->value();
+    return FieldValue(m_minutes);
 }
 
 int TimeLimitGroup::seconds() const
 {
-    return m_seconds->value();
+    return FieldValue(m_seconds);
 }
 
 } // namespace lw

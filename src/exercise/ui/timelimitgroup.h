@@ -1,8 +1,7 @@
 #pragma once
 
 #include "choicegroup.h"
-
-class QSpinBox;
+#include "common/ui/tnumeditz.h"
 
 namespace lw {
 
@@ -16,14 +15,16 @@ public:
     // The same with the fields as the settings keep them.
     void Load(int mode, const QString& minutes, const QString& seconds);
     void Store(int& mode, QString& minutes, QString& seconds) const;
+    // Within 0..59 also while a typed value has not yet been put right by leaving its
+    // field.
     int minutes() const;
     int seconds() const;
-    QSpinBox* minutesField() const { return m_minutes; }
-    QSpinBox* secondsField() const { return m_seconds; }
+    TNumEditZ* minutesField() const { return m_minutes; }
+    TNumEditZ* secondsField() const { return m_seconds; }
 
 private:
-    QSpinBox* m_minutes;
-    QSpinBox* m_seconds;
+    TNumEditZ* m_minutes;
+    TNumEditZ* m_seconds;
 };
 
 } // namespace lw

@@ -1,11 +1,11 @@
 #include "tkennzinfobox.h"
 
+#include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
 #include "common/ui/infowindowtexts.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -35,7 +35,7 @@ QString TKennzInfoBox::explanation()
 TKennzInfoBox::TKennzInfoBox(QWidget* parent)
     : QDialog(parent)
     , m_text(new QLabel(explanation()))
-    , m_close(new QPushButton(texts::kSchliessen))
+    , m_close(CommandButton(texts::kSchliessen, u"SchliessenBtn"_s))
 {
     setObjectName(u"TKennzInfoBox"_s);
     setWindowTitle(u"Information zu den Kennzahlen"_s);
@@ -45,7 +45,6 @@ TKennzInfoBox::TKennzInfoBox(QWidget* parent)
     m_text->setWordWrap(true);
     m_text->setFixedWidth(390);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_close->setObjectName(u"SchliessenBtn"_s);
     m_close->setDefault(true);
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(m_close, QDialogButtonBox::RejectRole);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "common/ui/tbitbtn2.h"
+
 #include <QDialog>
 
 class QLabel;
-class QPushButton;
 
 namespace lw {
 
@@ -17,14 +18,14 @@ public:
     static QString explanation();
 
     QLabel* textLabel() const { return m_text; }
-    QPushButton* closeButton() const { return m_close; }
+    TBitBtn2* closeButton() const { return m_close; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* m_text;
-    QPushButton* m_close;
+    TBitBtn2* m_close;
 };
 
 } // namespace lw

@@ -2,11 +2,11 @@
 
 #include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
+#include "common/ui/tbitbtn2.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace lw {
@@ -26,8 +26,8 @@ TNameEingabeForm::TNameEingabeForm(const QString& name, QWidget* parent)
     label->setBuddy(m_name);
     auto* hint =
         new QLabel(QStringLiteral("Bitte Name für Protokoll und Bestenliste eingeben."), this);
-    QDialogButtonBox* buttons = OkCancelButtons(this, new QPushButton(QStringLiteral("OK"), this),
-                                                new QPushButton(QStringLiteral("Abbrechen"), this));
+    QDialogButtonBox* buttons = OkCancelButtons(this, new TBitBtn2(QStringLiteral("OK"), this),
+                                                new TBitBtn2(QStringLiteral("Abbrechen"), this));
     column->addWidget(hint);
     column->addWidget(label);
     column->addWidget(m_name);

@@ -2,19 +2,19 @@
 
 #include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
+#include "common/ui/tbitbtn2.h"
+#include "common/ui/tnumeditq.h"
+#include "common/ui/tradiogroup2.h"
 #include "exercise/keyfigures.h"
 #include "mainwindow/programsettings.h"
 #include "platform/messages.h"
 
 #include <optional>
-#include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 namespace lw {
 namespace {
 
-const QString kScaleItems[] = {
+const QStringList kScaleItems = {
     u" Notenskala: 1 (beste) bis 6 "_s,  u" Notenskala: 1 (beste) bis 5 "_s,
     u" Punkteskala: 0 bis 15 (beste)"_s, u" Notenskala: 1 bis 5 (beste)"_s,
     u" Punkteskala: 0 bis 12 (beste)"_s,
@@ -31,19 +31,18 @@ const QString kScaleItems[] = {
 
 const QString kRangeError = u"Alle Werte müssen im Bereich von 0 bis 100% liegen.\r\n"_s;
 
-// The fields show percentages with a decimal comma, as a German reader writes them.
-QString percentField(double fraction)
+void showPercent(TNumEditQ* edit, double fraction)
 {
-    return QString::number(fraction * 100.0, 'f', 1).replace(u'.', u',');
+    edit->SetValue(fraction * 100.0);
 }
 
-std::optional<double> parsePercent(const QLineEdit* edit)
+// A field whose text is no number yet (an edit not left since) counts as none, so that
+// the fault is blamed on its own row.
+std::optional<double> parsePercent(const TNumEditQ* edit)
 {
     QString text = edit->text().trimmed();
-    if (text.endsWith(u'%'))
-        text.chop(1);
     bool ok = false;
-    const double v = text.trimmed().replace(u',', u'.').toDouble(&ok);
+    const double v = text.replace(u',', u'.').toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;
 }
 
@@ -59,10 +58,11 @@ bool validLimit(std::optional<double> v, std::optional<double> worse)
     return inRange(v) && (!worse || *v >= *worse);
 }
 
-QLineEdit* percentEdit(const QString& name)
+TNumEditQ* percentEdit(const QString& name)
 {
-    auto* edit = new QLineEdit;
+    auto* edit = new TNumEditQ;
     edit->setObjectName(name);
+    edit->SetNkst(1);
     edit->setMaxLength(6);
     edit->setAlignment(Qt::AlignRight);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(u"100,00"_s) + 12);
@@ -85,29 +85,23 @@ QString gradeText(int number, int verbalIndex)
 TNotenskalaForm::TNotenskalaForm(Messages& messages, QWidget* parent)
     : QDialog(parent)
     , m_messages(messages)
-    , m_scales(new QButtonGroup(this))
-    , m_ok(new QPushButton(u"OK"_s))
-    , m_cancel(new QPushButton(u"Abbrechen"_s))
+    , m_scales(new TRadioGroup2)
+    , m_ok(new TBitBtn2(u"OK"_s))
+    , m_cancel(new TBitBtn2(u"Abbrechen"_s))
 {
     setObjectName(u"TNotenskalaForm"_s);
     setWindowTitle(u"Noten-/Punkteskala zur Bewertung der Übungsergebnisse"_s);
     setModal(true);
 
-    auto* scaleGroup = new QGroupBox(u" Bewertungsskala "_s);
-    scaleGroup->setObjectName(u"BewertSkalaGroup"_s);
-    auto* scaleColumn = new QVBoxLayout(scaleGroup);
-    for (int s = 0; s < 5; ++s) {
-        auto* button = new QRadioButton(kScaleItems[s]);
-        m_scales->addButton(button, s);
-        scaleColumn->addWidget(button);
-    }
-    scaleColumn->addStretch(1);
-    connect(m_scales, &QButtonGroup::idToggled, this, &TNotenskalaForm::scaleToggled);
+    m_scales->setTitle(u" Bewertungsskala "_s);
+    m_scales->setObjectName(u"BewertSkalaGroup"_s);
+    m_scales->SetItems(kScaleItems);
+    connect(m_scales, &TRadioGroup2::itemIndexChanged, this, &TNotenskalaForm::scaleChosen);
 
     QDialogButtonBox* buttons = OkCancelButtons(this, m_ok, m_cancel);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(scaleGroup);
+    left->addWidget(m_scales);
     left->addWidget(buildGradeGroup());
     left->addStretch(1);
     auto* columns = new QHBoxLayout;
@@ -117,7 +111,7 @@ TNotenskalaForm::TNotenskalaForm(Messages& messages, QWidget* parent)
     layout->addLayout(columns);
     layout->addWidget(buttons);
 
-    m_scales->button(0)->setChecked(true);
+    m_scales->SetItemIndex(0);
     ApplyDialogLook(this);
 }
 
@@ -133,7 +127,7 @@ QWidget* TNotenskalaForm::buildGradeGroup()
         grid->addWidget(caption, i, 0);
         if (i == 6)
             break;
-        QLineEdit* edit = percentEdit(u"NoteEdit"_s + QString::number(i));
+        TNumEditQ* edit = percentEdit(u"NoteEdit"_s + QString::number(i));
         caption->setBuddy(edit);
         m_gradeEdits[static_cast<size_t>(i - 1)] = edit;
         grid->addWidget(edit, i, 1);
@@ -156,7 +150,7 @@ QWidget* TNotenskalaForm::buildPointGroup()
         m_pointRows[static_cast<size_t>(p)].append(caption);
         if (p == 0)
             break;
-        QLineEdit* edit = percentEdit(u"PunkteEdit"_s + QString::number(p));
+        TNumEditQ* edit = percentEdit(u"PunkteEdit"_s + QString::number(p));
         caption->setBuddy(edit);
         m_pointEdits[static_cast<size_t>(p - 1)] = edit;
         QLabel* hint = recommendation(25.0 + 5.0 * (p - 1));
@@ -185,12 +179,12 @@ void TNotenskalaForm::load(const ProgramSettings& settings)
 {
     // The scale first: choosing it may rewrite the grade 5 field, which the stored
     // limits then overwrite again.
-    m_scales->button(EffectiveScale(settings.BewertSkala))->setChecked(true);
+    m_scales->SetItemIndex(EffectiveScale(settings.BewertSkala));
     showCaptions(chosenScale());
     for (size_t i = 0; i < m_gradeEdits.size(); ++i)
-        m_gradeEdits[i]->setText(percentField(settings.NoteMinQuote[i]));
+        showPercent(m_gradeEdits[i], settings.NoteMinQuote[i]);
     for (size_t p = 0; p < m_pointEdits.size(); ++p)
-        m_pointEdits[p]->setText(percentField(settings.PunkteMinQuote[p]));
+        showPercent(m_pointEdits[p], settings.PunkteMinQuote[p]);
 }
 
 bool TNotenskalaForm::validate()
@@ -238,15 +232,15 @@ bool TNotenskalaForm::Edit(ProgramSettings& settings)
 
 int TNotenskalaForm::chosenScale() const
 {
-    return std::max(0, m_scales->checkedId());
+    return std::max(0, m_scales->ItemIndex());
 }
 
 QRadioButton* TNotenskalaForm::scaleButton(int scale) const
 {
-    return static_cast<QRadioButton*>(m_scales->button(scale));
+    return m_scales->Button(scale);
 }
 
-QLineEdit* TNotenskalaForm::gradeEdit(int grade) const
+TNumEditQ* TNotenskalaForm::gradeEdit(int grade) const
 {
     return grade >= 1 && grade <= 5 ? m_gradeEdits[static_cast<size_t>(grade - 1)] : nullptr;
 }
@@ -256,7 +250,7 @@ QLabel* TNotenskalaForm::gradeCaption(int grade) const
     return grade >= 1 && grade <= 6 ? m_gradeCaptions[static_cast<size_t>(grade - 1)] : nullptr;
 }
 
-QLineEdit* TNotenskalaForm::pointEdit(int points) const
+TNumEditQ* TNotenskalaForm::pointEdit(int points) const
 {
     return points >= 1 && points <= 15 ? m_pointEdits[static_cast<size_t>(points - 1)] : nullptr;
 }
@@ -278,16 +272,14 @@ void TNotenskalaForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TNotenskalaForm::scaleToggled(int scale, bool checked)
+void TNotenskalaForm::scaleChosen(int scale)
 {
-    if (!checked)
-        return;
     // Five grades make the limit of grade 5 meaningless; going back to six needs one.
-    QLineEdit* grade5 = gradeEdit(5);
+    TNumEditQ* grade5 = gradeEdit(5);
     if (scale == 1)
-        grade5->setText(percentField(0.0));
+        showPercent(grade5, 0.0);
     else if (scale == 0 && parsePercent(grade5).value_or(0.0) == 0.0)
-        grade5->setText(percentField(0.25));
+        showPercent(grade5, 0.25);
     showCaptions(scale);
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "common/ui/tbitbtn2.h"
+#include "common/ui/tnumeditq.h"
+
 #include <array>
 #include <QDialog>
 #include <QList>
 
-class QButtonGroup;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace lw {
+
+class TRadioGroup2;
 
 class Messages;
 struct ProgramSettings;
@@ -38,12 +40,12 @@ public:
     int chosenScale() const;
     QRadioButton* scaleButton(int scale) const;
     // Grade fields 1..5 and their captions 1..6, point fields 1..15 and captions 0..15.
-    QLineEdit* gradeEdit(int grade) const;
+    TNumEditQ* gradeEdit(int grade) const;
     QLabel* gradeCaption(int grade) const;
-    QLineEdit* pointEdit(int points) const;
+    TNumEditQ* pointEdit(int points) const;
     QLabel* pointCaption(int points) const;
-    QPushButton* okButton() const { return m_ok; }
-    QPushButton* cancelButton() const { return m_cancel; }
+    TBitBtn2* okButton() const { return m_ok; }
+    TBitBtn2* cancelButton() const { return m_cancel; }
 
 public slots:
     void accept() override;
@@ -54,18 +56,18 @@ protected:
 private:
     QWidget* buildGradeGroup();
     QWidget* buildPointGroup();
-    void scaleToggled(int scale, bool checked);
+    void scaleChosen(int scale);
     void showCaptions(int scale);
 
     Messages& m_messages;
-    QButtonGroup* m_scales;
-    std::array<QLineEdit*, 5> m_gradeEdits{};
+    TRadioGroup2* m_scales;
+    std::array<TNumEditQ*, 5> m_gradeEdits{};
     std::array<QLabel*, 6> m_gradeCaptions{};
-    std::array<QLineEdit*, 15> m_pointEdits{};
+    std::array<TNumEditQ*, 15> m_pointEdits{};
     std::array<QLabel*, 16> m_pointCaptions{};
     std::array<QList<QWidget*>, 16> m_pointRows; // everything on a point row, to hide it
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    TBitBtn2* m_ok;
+    TBitBtn2* m_cancel;
 };
 
 } // namespace lw

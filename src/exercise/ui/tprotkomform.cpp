@@ -1,11 +1,12 @@
 #include "exercise/ui/tprotkomform.h"
 
+#include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
+#include "common/ui/tbitbtn2.h"
 #include "exercise/protocoltexts.h"
 
-#include <QHBoxLayout>
+#include <QDialogButtonBox>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -23,20 +24,10 @@ TProtKomForm::TProtKomForm(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_memo, 1);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    auto* ok = new QPushButton(texts::kProtOk, this);
-    ok->setObjectName(u"OKBtn"_s);
-    auto* cancel = new QPushButton(texts::kProtAbbrechen, this);
-    cancel->setObjectName(u"AbbrechenBtn"_s);
-    // Return makes new lines in the memo, so no button is the default.
-    ok->setAutoDefault(false);
-    cancel->setAutoDefault(false);
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    layout->addLayout(row);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The memo keeps Return for its new lines, so the default OK never ends the dialog
+    // while the comment is typed.
+    layout->addWidget(OkCancelButtons(this, new TBitBtn2(texts::kProtOk, this),
+                                      new TBitBtn2(texts::kProtAbbrechen, this)));
     ApplyDialogLook(this);
     m_memo->setFocus();
 }

@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class QPlainTextEdit;
-class QPushButton;
 
 namespace lw {
 

@@ -1,7 +1,10 @@
 #include "tuebfertigform.h"
 
 #include "common/backgroundpictures.h"
+#include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
+#include "common/ui/tbitbtn2.h"
+#include "common/ui/tradiogroup2.h"
 #include "exercise/keyfigures.h"
 #include "exercise/scaleimage.h"
 
@@ -11,7 +14,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -36,14 +38,6 @@ QLabel* namedLabel(const QString& name, bool emphasised = false)
     return label;
 }
 
-QPushButton* namedButton(const QString& text, const QString& name)
-{
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TUebFertigForm::TUebFertigForm(QWidget* parent)
@@ -59,16 +53,13 @@ TUebFertigForm::TUebFertigForm(QWidget* parent)
     , m_scaleLabel(new QLabel)
     , m_grade(namedLabel(u"NoteLab"_s, true))
     , m_image(new QLabel)
-    , m_repetition(new QGroupBox(u" Übung wiederholen "_s))
-    , m_complete(new QRadioButton(u"Komplett wiederholen"_s))
-    , m_failedOnly(new QRadioButton(
-          u"Nur Abfragen wiederholen, die nicht auf Anhieb korrekt gelöst wurden"_s))
+    , m_repetition(new TRadioGroup2)
     , m_note(new QLabel)
-    , m_repeat(namedButton(u"Übung wiederholen"_s, u"WiederholenBtn"_s))
-    , m_learningView(namedButton(u"Zur Lernansicht"_s, u"LernansichtBtn"_s))
-    , m_protocol(namedButton(u"Übungsprotokoll..."_s, u"ProtokollBtn"_s))
-    , m_highScores(namedButton(u"Bestenliste..."_s, u"BestenlisteBtn"_s))
-    , m_entry(namedButton(u"In Bestenliste eintragen"_s, u"BestListEintragenBtn"_s))
+    , m_repeat(CommandButton(u"Übung wiederholen"_s, u"WiederholenBtn"_s))
+    , m_learningView(CommandButton(u"Zur Lernansicht"_s, u"LernansichtBtn"_s))
+    , m_protocol(CommandButton(u"Übungsprotokoll..."_s, u"ProtokollBtn"_s))
+    , m_highScores(CommandButton(u"Bestenliste..."_s, u"BestenlisteBtn"_s))
+    , m_entry(CommandButton(u"In Bestenliste eintragen"_s, u"BestListEintragenBtn"_s))
 {
     setObjectName(u"TUebFertigForm"_s);
     setWindowTitle(u"Übung beendet"_s);
@@ -104,10 +95,11 @@ TUebFertigForm::TUebFertigForm(QWidget* parent)
     figures->setColumnStretch(1, 1);
 
     m_repetition->setObjectName(u"WiederholenGroup"_s);
-    auto* repetitionColumn = new QVBoxLayout(m_repetition);
-    repetitionColumn->addWidget(m_complete);
-    repetitionColumn->addWidget(m_failedOnly);
-    m_complete->setChecked(true);
+    m_repetition->setTitle(u" Übung wiederholen "_s);
+    m_repetition->SetItems(
+        {u"Komplett wiederholen"_s,
+         u"Nur Abfragen wiederholen, die nicht auf Anhieb korrekt gelöst wurden"_s});
+    m_repetition->SetItemIndex(0);
 
     m_note->setObjectName(u"HinweisLab"_s);
     m_note->setWordWrap(true);
@@ -132,14 +124,14 @@ TUebFertigForm::TUebFertigForm(QWidget* parent)
     m_repeat->setDefault(true);
     m_entry->hide();
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {m_repeat, m_learningView, m_protocol, m_highScores, m_entry})
+    for (TBitBtn2* button : {m_repeat, m_learningView, m_protocol, m_highScores, m_entry})
         buttons->addWidget(button);
     buttons->addStretch(1);
-    connect(m_repeat, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_learningView, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_protocol, &QPushButton::clicked, this, &TUebFertigForm::protocolRequested);
-    connect(m_highScores, &QPushButton::clicked, this, &TUebFertigForm::highScoresRequested);
-    connect(m_entry, &QPushButton::clicked, this, &TUebFertigForm::enterHighScoreRequested);
+    connect(m_repeat, &TBitBtn2::clicked, this, &QDialog::accept);
+    connect(m_learningView, &TBitBtn2::clicked, this, &QDialog::reject);
+    connect(m_protocol, &TBitBtn2::clicked, this, &TUebFertigForm::protocolRequested);
+    connect(m_highScores, &TBitBtn2::clicked, this, &TUebFertigForm::highScoresRequested);
+    connect(m_entry, &TBitBtn2::clicked, this, &TUebFertigForm::enterHighScoreRequested);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 12);
@@ -167,12 +159,22 @@ void TUebFertigForm::fill(const ResultTexts& texts, const ExerciseOptions& optio
 
     m_repetition->setEnabled(texts.repetitionEnabled);
     if (!texts.repetitionEnabled)
-        m_complete->setChecked(true);
+        m_repetition->SetItemIndex(0);
 }
 
 int TUebFertigForm::repeatMode() const
 {
-    return m_failedOnly->isChecked() ? 1 : 0;
+    return m_repetition->ItemIndex() == 1 ? 1 : 0;
+}
+
+QRadioButton* TUebFertigForm::completeButton() const
+{
+    return m_repetition->Button(0);
+}
+
+QRadioButton* TUebFertigForm::failedOnlyButton() const
+{
+    return m_repetition->Button(1);
 }
 
 void TUebFertigForm::setEntryButtonVisible(bool visible)

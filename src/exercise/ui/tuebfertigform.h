@@ -1,10 +1,11 @@
 #pragma once
 
+#include "common/ui/tbitbtn2.h"
+#include "common/ui/tradiogroup2.h"
+
 #include <QDialog>
 
-class QGroupBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 
 namespace lw {
@@ -30,16 +31,16 @@ public:
     void setEntryButtonVisible(bool visible);
     void setNote(const QString& note);
 
-    QGroupBox* repetitionGroup() const { return m_repetition; }
-    QRadioButton* completeButton() const { return m_complete; }
-    QRadioButton* failedOnlyButton() const { return m_failedOnly; }
+    TRadioGroup2* repetitionGroup() const { return m_repetition; }
+    QRadioButton* completeButton() const;
+    QRadioButton* failedOnlyButton() const;
     QLabel* scaleImage() const { return m_image; }
     QLabel* noteLabel() const { return m_note; }
-    QPushButton* repeatButton() const { return m_repeat; }
-    QPushButton* learningViewButton() const { return m_learningView; }
-    QPushButton* protocolButton() const { return m_protocol; }
-    QPushButton* highScoreButton() const { return m_highScores; }
-    QPushButton* entryButton() const { return m_entry; }
+    TBitBtn2* repeatButton() const { return m_repeat; }
+    TBitBtn2* learningViewButton() const { return m_learningView; }
+    TBitBtn2* protocolButton() const { return m_protocol; }
+    TBitBtn2* highScoreButton() const { return m_highScores; }
+    TBitBtn2* entryButton() const { return m_entry; }
 
 signals:
     void protocolRequested();
@@ -61,15 +62,13 @@ private:
     QLabel* m_scaleLabel;
     QLabel* m_grade;
     QLabel* m_image;
-    QGroupBox* m_repetition;
-    QRadioButton* m_complete;
-    QRadioButton* m_failedOnly;
+    TRadioGroup2* m_repetition;
     QLabel* m_note;
-    QPushButton* m_repeat;
-    QPushButton* m_learningView;
-    QPushButton* m_protocol;
-    QPushButton* m_highScores;
-    QPushButton* m_entry;
+    TBitBtn2* m_repeat;
+    TBitBtn2* m_learningView;
+    TBitBtn2* m_protocol;
+    TBitBtn2* m_highScores;
+    TBitBtn2* m_entry;
 };
 
 } // namespace lw

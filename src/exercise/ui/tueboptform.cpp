@@ -1,6 +1,8 @@
 #include "tueboptform.h"
 
 #include "choicegroup.h"
+#include "common/ui/dialogbuttons.h"
+#include "common/ui/tbitbtn2.h"
 #include "exercise/exerciseoptiontexts.h"
 #include "mainwindow/programsettings.h"
 #include "timelimitgroup.h"
@@ -8,7 +10,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace lw {
@@ -37,13 +38,12 @@ TUebOptForm::TUebOptForm(QWidget* parent)
           {texts::kGeordnetNummeriert, texts::kZufaelligNummeriert, texts::kFragezeichen}))
     , m_riFa(new ChoiceGroup(QStringLiteral("RiFaRueckmeldungGroup"), texts::kRueckmeldungGruppe,
                              {texts::kSofort, texts::kAmEnde}))
-    , m_erweitert(new QPushButton(texts::kErweitert))
+    , m_erweitert(CommandButton(texts::kErweitert, QStringLiteral("ErweitertBtn")))
     , m_optionsPanel(new QWidget)
     , m_texteingabePanel(new QWidget)
     , m_hinweis(new QLabel(texts::kTexteingabeHinweis))
     , m_anzZeichen(new QCheckBox(texts::kAnzZeichenVorgeben))
 {
-    m_erweitert->setObjectName(QStringLiteral("ErweitertBtn"));
     m_optionsPanel->setObjectName(QStringLiteral("OptionenPanel"));
     m_texteingabePanel->setObjectName(QStringLiteral("TexteingabePanel"));
     m_hinweis->setObjectName(QStringLiteral("TexteingabeHinweis"));
@@ -76,7 +76,7 @@ TUebOptForm::TUebOptForm(QWidget* parent)
     m_optionsPanel->hide();
     m_texteingabePanel->hide();
 
-    connect(m_erweitert, &QPushButton::clicked, this, &TUebOptForm::showExtendedPanel);
+    connect(m_erweitert, &TBitBtn2::clicked, this, &TUebOptForm::showExtendedPanel);
     connect(m_abfrageModus, &ChoiceGroup::valueChanged, this, &TUebOptForm::updateExtendedPanel);
     connect(m_riFa, &ChoiceGroup::valueChanged, this, &TUebOptForm::updateFeedbackTime);
 }

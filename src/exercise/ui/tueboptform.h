@@ -32,7 +32,7 @@ public:
     ChoiceGroup* zuordnungstexte() const { return m_texte; }
     ChoiceGroup* zuordnungsziele() const { return m_ziele; }
     ChoiceGroup* riFaRueckmeldung() const { return m_riFa; }
-    QPushButton* erweitertButton() const { return m_erweitert; }
+    TBitBtn2* erweitertButton() const { return m_erweitert; }
     QWidget* optionsPanel() const { return m_optionsPanel; }
     QWidget* texteingabePanel() const { return m_texteingabePanel; }
     QLabel* texteingabeHinweis() const { return m_hinweis; }
@@ -50,7 +50,7 @@ private:
     ChoiceGroup* m_texte;
     ChoiceGroup* m_ziele;
     ChoiceGroup* m_riFa;
-    QPushButton* m_erweitert;
+    TBitBtn2* m_erweitert;
     QWidget* m_optionsPanel;
     QWidget* m_texteingabePanel;
     QLabel* m_hinweis;

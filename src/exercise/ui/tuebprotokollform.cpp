@@ -1,5 +1,6 @@
 #include "exercise/ui/tuebprotokollform.h"
 
+#include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
 #include "exercise/protocolmail.h"
 #include "exercise/protocoltexts.h"
@@ -7,25 +8,12 @@
 
 #include <QDateTime>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace lw {
-namespace {
-
-QPushButton* addButton(QHBoxLayout* row, const QString& caption, const QString& name)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    row->addWidget(button);
-    return button;
-}
-
-} // namespace
 
 TUebProtokollForm::TUebProtokollForm(Messages& messages, MailHandOff& mail, QString protocolFolder,
                                      QString documentFile, bool series, QWidget* parent)
@@ -42,21 +30,21 @@ TUebProtokollForm::TUebProtokollForm(Messages& messages, MailHandOff& mail, QStr
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(textBox(), 1);
     auto* row = new QHBoxLayout;
-    QPushButton* copy = addButton(row, texts::kProtKopieren, u"KopierenBtn"_s);
-    QPushButton* save = addButton(row, texts::kProtSpeichern, u"SpeichernBtn"_s);
-    QPushButton* print = addButton(row, texts::kProtDrucken, u"DruckenBtn"_s);
-    QPushButton* comment = addButton(row, texts::kProtKommentar, u"KommentarBtn"_s);
-    QPushButton* mailButton = addButton(row, texts::kProtEMail, u"EMailBtn"_s);
+    TBitBtn2* copy = CommandButton(row, texts::kProtKopieren, u"KopierenBtn"_s);
+    TBitBtn2* save = CommandButton(row, texts::kProtSpeichern, u"SpeichernBtn"_s);
+    TBitBtn2* print = CommandButton(row, texts::kProtDrucken, u"DruckenBtn"_s);
+    TBitBtn2* comment = CommandButton(row, texts::kProtKommentar, u"KommentarBtn"_s);
+    TBitBtn2* mailButton = CommandButton(row, texts::kProtEMail, u"EMailBtn"_s);
     row->addStretch(1);
-    m_close = addButton(row, texts::kProtSchliessen, u"SchliessenBtn"_s);
+    m_close = CommandButton(row, texts::kProtSchliessen, u"SchliessenBtn"_s);
     layout->addLayout(row);
 
-    connect(copy, &QPushButton::clicked, this, &TUebProtokollForm::ZwischenablageClick);
-    connect(save, &QPushButton::clicked, this, &TUebProtokollForm::SpeichernClick);
-    connect(print, &QPushButton::clicked, this, &TUebProtokollForm::DruckenClick);
-    connect(comment, &QPushButton::clicked, this, &TUebProtokollForm::KommentarClick);
-    connect(mailButton, &QPushButton::clicked, this, &TUebProtokollForm::EMailClick);
-    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(copy, &TBitBtn2::clicked, this, &TUebProtokollForm::ZwischenablageClick);
+    connect(save, &TBitBtn2::clicked, this, &TUebProtokollForm::SpeichernClick);
+    connect(print, &TBitBtn2::clicked, this, &TUebProtokollForm::DruckenClick);
+    connect(comment, &TBitBtn2::clicked, this, &TUebProtokollForm::KommentarClick);
+    connect(mailButton, &TBitBtn2::clicked, this, &TUebProtokollForm::EMailClick);
+    connect(m_close, &TBitBtn2::clicked, this, &QDialog::reject);
     ApplyDialogLook(this);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "common/ui/richtextwindow.h"
-
-class QPushButton;
+#include "common/ui/tbitbtn2.h"
 
 namespace lw {
 
@@ -30,7 +29,7 @@ public:
     void KommentarClick();
     void EMailClick();
 
-    QPushButton* closeButton() const { return m_close; }
+    TBitBtn2* closeButton() const { return m_close; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -40,7 +39,7 @@ private:
     QString m_protocolFolder;
     QString m_documentFile;
     bool m_series = false;
-    QPushButton* m_close = nullptr;
+    TBitBtn2* m_close = nullptr;
 };
 
 } // namespace lw

@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -25,16 +24,8 @@ QLineEdit* namedEdit(const QString& name)
     return edit;
 }
 
-QPushButton* namedButton(const QString& text, const QString& name)
-{
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 // One answer's feedback: its text and its sound with the button that tries the sound.
-QGroupBox* answerGroup(const QString& title, QLineEdit* text, QLineEdit* sound, QPushButton* test)
+QGroupBox* answerGroup(const QString& title, QLineEdit* text, QLineEdit* sound, TBitBtn2* test)
 {
     auto* group = new QGroupBox(title);
     auto* grid = new QGridLayout(group);
@@ -65,10 +56,10 @@ TUebungsrueckmeldungForm::TUebungsrueckmeldungForm(Sound& sound, Messages& messa
     , m_mcRichtig(namedEdit(u"MCRichtigEdit"_s))
     , m_mcFalsch(namedEdit(u"MCFalschEdit"_s))
     , m_mcFehlend(namedEdit(u"MCFehlendEdit"_s))
-    , m_richtigTest(namedButton(u"Test"_s, u"RichtigTestBtn"_s))
-    , m_falschTest(namedButton(u"Test"_s, u"FalschTestBtn"_s))
-    , m_ok(new QPushButton(u"OK"_s))
-    , m_cancel(new QPushButton(u"Abbrechen"_s))
+    , m_richtigTest(CommandButton(u"Test"_s, u"RichtigTestBtn"_s))
+    , m_falschTest(CommandButton(u"Test"_s, u"FalschTestBtn"_s))
+    , m_ok(new TBitBtn2(u"OK"_s))
+    , m_cancel(new TBitBtn2(u"Abbrechen"_s))
 {
     setObjectName(u"TUebungsrueckmeldungForm"_s);
     setWindowTitle(u"Übungsrückmeldung"_s);
@@ -89,8 +80,8 @@ TUebungsrueckmeldungForm::TUebungsrueckmeldungForm(Sound& sound, Messages& messa
         counterGrid->addWidget(edit, row++, 1);
     }
 
-    connect(m_richtigTest, &QPushButton::clicked, this, [this] { playTest(m_richtigTon); });
-    connect(m_falschTest, &QPushButton::clicked, this, [this] { playTest(m_falschTon); });
+    connect(m_richtigTest, &TBitBtn2::clicked, this, [this] { playTest(m_richtigTon); });
+    connect(m_falschTest, &TBitBtn2::clicked, this, [this] { playTest(m_falschTon); });
 
     QDialogButtonBox* buttons = OkCancelButtons(this, m_ok, m_cancel);
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/ui/tbitbtn2.h"
 #include "exercise/feedbacksettings.h"
 
 #include <QDialog>
 
 class QLineEdit;
-class QPushButton;
 
 namespace lw {
 
@@ -35,10 +35,10 @@ public:
     QLineEdit* mcRichtigEdit() const { return m_mcRichtig; }
     QLineEdit* mcFalschEdit() const { return m_mcFalsch; }
     QLineEdit* mcFehlendEdit() const { return m_mcFehlend; }
-    QPushButton* richtigTestButton() const { return m_richtigTest; }
-    QPushButton* falschTestButton() const { return m_falschTest; }
-    QPushButton* okButton() const { return m_ok; }
-    QPushButton* cancelButton() const { return m_cancel; }
+    TBitBtn2* richtigTestButton() const { return m_richtigTest; }
+    TBitBtn2* falschTestButton() const { return m_falschTest; }
+    TBitBtn2* okButton() const { return m_ok; }
+    TBitBtn2* cancelButton() const { return m_cancel; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,10 +56,10 @@ private:
     QLineEdit* m_mcRichtig;
     QLineEdit* m_mcFalsch;
     QLineEdit* m_mcFehlend;
-    QPushButton* m_richtigTest;
-    QPushButton* m_falschTest;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    TBitBtn2* m_richtigTest;
+    TBitBtn2* m_falschTest;
+    TBitBtn2* m_ok;
+    TBitBtn2* m_cancel;
 };
 
 } // namespace lw

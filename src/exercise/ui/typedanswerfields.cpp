@@ -1,5 +1,6 @@
 #include "typedanswerfields.h"
 
+#include "common/ui/dialogbuttons.h"
 #include "document/document.h"
 #include "exercise/exerciserun.h"
 #include "exercise/keyboardorder.h"
@@ -9,7 +10,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace lw {
 
@@ -60,10 +60,9 @@ void TypedAnswerFields::build(QSize page, QPoint origin)
         field->installEventFilter(this);
         m_fields.append(field);
     }
-    m_ok = new QPushButton(QStringLiteral("OK"), &m_panel);
-    m_ok->setObjectName(QStringLiteral("UebOkBtn"));
+    m_ok = CommandButton(QStringLiteral("OK"), QStringLiteral("UebOkBtn"), &m_panel);
     m_ok->installEventFilter(this);
-    connect(m_ok, &QPushButton::clicked, this, &TypedAnswerFields::submitted);
+    connect(m_ok, &TBitBtn2::clicked, this, &TypedAnswerFields::submitted);
     place(page, origin);
     for (QLineEdit* field : std::as_const(m_fields))
         if (field)

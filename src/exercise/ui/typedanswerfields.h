@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/tbitbtn2.h"
 #include "exercise/answercheck.h"
 
 #include <QList>
@@ -10,7 +11,6 @@
 
 class QKeyEvent;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace lw {
@@ -42,7 +42,7 @@ public:
     QList<TypedAnswer> answers() const;
     void colour(int entry, QRgb colour);
     QLineEdit* field(int entry) const;
-    QPushButton* okButton() const { return m_ok; }
+    TBitBtn2* okButton() const { return m_ok; }
 
 signals:
     void submitted();
@@ -58,7 +58,7 @@ private:
     const Document& m_doc;
     const ExerciseRun& m_run;
     QList<QLineEdit*> m_fields; // by query-list entry; null for an entry without object
-    QPushButton* m_ok = nullptr;
+    TBitBtn2* m_ok = nullptr;
 };
 
 } // namespace lw

@@ -40,13 +40,33 @@ QSize LearningView::pictureArea() const
     return {w, height()};
 }
 
-void LearningView::Redraw()
+bool LearningView::compose()
 {
+    m_redrawPending = false;
     if (pictureArea().width() <= 0 || height() <= 0)
-        return;
+        return false;
     m_composer.Redraw(m_document, m_state, pictureArea());
     updateCursor();
-    update();
+    return true;
+}
+
+void LearningView::Redraw()
+{
+    // Nobody sees or clicks a hidden view; it is composed once, when it shows, rather
+    // than at every size it passes through while the window is being built.
+    if (!isVisible() || m_held) {
+        m_redrawPending = true;
+        return;
+    }
+    if (compose())
+        update();
+}
+
+void LearningView::HoldRedraws(bool hold)
+{
+    m_held = hold;
+    if (!hold && m_redrawPending)
+        Redraw();
 }
 
 void LearningView::PartialRedraw()
@@ -65,6 +85,9 @@ QPoint LearningView::imageOrigin() const
 
 void LearningView::paintEvent(QPaintEvent*)
 {
+    // What shows is never out of date, held or not.
+    if (m_redrawPending)
+        compose();
     QPainter p(this);
     p.fillRect(rect(), QColor(0x6F, 0x74, 0x78));
     p.drawImage(imageOrigin(), m_composer.viewImage());
@@ -127,6 +150,13 @@ void LearningView::resizeEvent(QResizeEvent* event)
     if (m_overlay)
         m_overlay->setGeometry(rect());
     Redraw();
+}
+
+void LearningView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_redrawPending)
+        Redraw();
 }
 
 void LearningView::updateCursor()

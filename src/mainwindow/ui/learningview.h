@@ -1,7 +1,7 @@
 #pragma once
 
-#include "page/pagecomposer.h"
 #include "mainwindow/positiondrag.h"
+#include "page/pagecomposer.h"
 #include "page/viewstate.h"
 
 #include <QWidget>
@@ -20,6 +20,10 @@ public:
                  QWidget* parent = nullptr);
 
     void Redraw();
+    // While held, Redraw only notes that the page is out of date; releasing the hold
+    // composes it once. The window holds its view from showing until start-up has read
+    // its document, so that the page is composed once, for the page that shows.
+    void HoldRedraws(bool hold);
     void PartialRedraw();
     void setOverlay(QWidget* overlay);
     // The page is drawn into the left `width` pixels only (the exercise keeps its card
@@ -40,6 +44,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -57,6 +62,12 @@ private:
     PageComposer& m_composer;
     QWidget* m_overlay = nullptr;
     int m_pictureWidth = 0;
+    // Composes the page for the view's size; false when there is no room for one.
+    bool compose();
+
+    // A redraw was asked for while the view was hidden or held.
+    bool m_redrawPending = false;
+    bool m_held = false;
     bool m_panning = false;
     QPoint m_lastMouse;
     DragArrow m_arrow;

@@ -1,12 +1,14 @@
 #include "tform1.h"
-#include "editors/layouts.h"
 
 #include "common/ui/dialoglook.h"
 #include "common/ui/screenfit.h"
+#include "common/ui/tbitbtn2.h"
 #include "common/ui/tinfobox.h"
 #include "common/ui/tinfoboxform.h"
 #include "common/ui/tmeldform.h"
 #include "coversheetwidget.h"
+#include "editors/layouts.h"
+#include "editors/ui/authoringmenu.h"
 #include "exercise/ui/exercisemenus.h"
 #include "exercise/ui/widgetexercisehost.h"
 #include "learningview.h"
@@ -19,6 +21,7 @@
 #include "mainwindow/ui/topicmenu.h"
 #include "mainwindow/ui/tthemenlisteform.h"
 #include "tinfopasswortform.h"
+#include "toolbarpanels.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -33,9 +36,7 @@
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <QPushButton>
 #include <QScreen>
-#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -46,6 +47,15 @@ namespace {
 constexpr int kToolBarWidth = 118;
 // The window's size on first start where the screen has room for it.
 constexpr QSize kDesignSize(1076, 780);
+// The heights of the tool bar's panels: the modes, the query-field commands, the
+// zoom, scroll and tool rows.
+constexpr int kModePanelHeight = 40;
+constexpr int kCommandPanelHeight = 26;
+constexpr int kSmallPanelHeight = 22;
+constexpr int kArrowPanelSize = 24;
+
+// The window whose "&Inhalt" the help buttons open; tests make several in turn.
+TForm1* helpWindow = nullptr;
 
 QString textsOnScreen(QString text)
 {
@@ -135,7 +145,14 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
     buildTopicMenu();
     buildExerciseCommands();
     m_progress = new TMeldForm(this);
+    m_authoring = BuildAuthoringMenu(*this, *m_progress);
     ApplyDialogLook(m_passwordForm);
+    // A help button in any window opens what the menu's "&Inhalt" opens.
+    helpWindow = this;
+    TBitBtn2::SetHelpHandler([](QWidget*) {
+        if (helpWindow)
+            helpWindow->Inhalt1Click();
+    });
     m_state->topicsChanged = [this] {
         m_topicMenu->Rebuild();
         ShowTitle();
@@ -146,6 +163,8 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
 
 void TForm1::ShowAtStart()
 {
+    // Nothing is painted before Activate has run; the page is composed once, there.
+    m_learningView->HoldRedraws(true);
     // On a classroom laptop (1366 × 768, 1280 × 720) the designed size is taller than the
     // screen; the whole screen then is the best it can get.
     if (FitsScreen(kDesignSize))
@@ -156,6 +175,10 @@ void TForm1::ShowAtStart()
 
 TForm1::~TForm1()
 {
+    if (helpWindow == this) {
+        helpWindow = nullptr;
+        TBitBtn2::SetHelpHandler({});
+    }
     // The run refers to the state, which goes before the window's children do.
     delete m_exercise;
     m_exercise = nullptr;
@@ -195,20 +218,19 @@ void TForm1::buildExerciseCommands()
     } buttons[] = {{"UebungenBtn", "Individual- Übung", &TForm1::UebungStart1Click},
                    {"LernKartBtn", "Lernansicht", &TForm1::Lernkarte1Click}};
     for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.text), m_toolBar);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setCheckable(true);
-        connect(button, &QPushButton::clicked, this, b.slot);
+        THoverPanel* panel = ToolBarPanel(new THoverPanel(m_toolBar), QString::fromLatin1(b.name),
+                                          QString::fromUtf8(b.text), QString(), kModePanelHeight);
+        panel->SetWordWrap(true);
+        connect(panel, &THoverPanel::clicked, this, b.slot);
         // Before the stretch that closes the tool bar.
-        m_toolsLayout->insertWidget(m_toolsLayout->count() - 1, button);
+        m_toolsLayout->insertWidget(m_toolsLayout->count() - 1, panel);
     }
 }
 
 void TForm1::UebungStart1Click()
 {
     m_exercise->StartIndividual();
-    // A click on a mode button toggles it; the mode decides how it looks.
+    // The mode the run left the window in decides which mode button looks pressed.
     UpdateModeDisplay();
 }
 
@@ -354,14 +376,15 @@ void TForm1::buildPanels()
     } steps[] = {{"VorherigesDokBtn", u"\u25C0", "vorheriges Dokument öffnen", false},
                  {"NaechstesDokBtn", u"\u25B6", "nächstes Dokument öffnen", true}};
     for (const auto& step : steps) {
-        auto* b = new QToolButton(m_titlePanel);
-        b->setObjectName(QString::fromLatin1(step.name));
-        b->setText(QStringView(step.arrow).toString());
-        b->setToolTip(QString::fromUtf8(step.hint));
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
+        THoverPanel* b = ToolBarPanel(new THoverPanel(m_titlePanel), QString::fromLatin1(step.name),
+                                      QStringView(step.arrow).toString(),
+                                      QString::fromUtf8(step.hint), kArrowPanelSize);
+        b->setFixedWidth(kArrowPanelSize);
+        // Flat on the title like the title itself, lighting up under the mouse.
+        b->SetBevelOuter(THoverPanel::Bevel::None);
+        b->SetNormColor(m_titlePanel->palette().color(QPalette::Window));
         const bool next = step.next;
-        connect(b, &QToolButton::clicked, this, [this, next] {
+        connect(b, &THoverPanel::clicked, this, [this, next] {
             if (m_state->viewMode() != ViewMode::Lernansicht)
                 return;
             if (next)
@@ -403,12 +426,11 @@ void TForm1::buildPanels()
     m_toolBar->setAutoFillBackground(true);
     auto* tools = new QVBoxLayout(m_toolBar);
     tools->setContentsMargins(4, 4, 4, 4);
-    m_collapseButton = new QToolButton(central);
+    m_collapseButton = new THoverPanel(central);
     m_collapseButton->setObjectName(QStringLiteral("KlappBtn"));
-    m_collapseButton->setAutoRaise(true);
     m_collapseButton->setFixedWidth(16);
     m_collapseButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    connect(m_collapseButton, &QToolButton::clicked, this, &TForm1::WerkzeugleisteKlappenClick);
+    connect(m_collapseButton, &THoverPanel::clicked, this, &TForm1::WerkzeugleisteKlappenClick);
     buildToolBarContents(tools);
     m_toolsLayout = tools;
 
@@ -438,7 +460,7 @@ void TForm1::layoutToolBar()
     m_toolBar->setVisible(!m_toolBarCollapsed);
     // The arrow points the way the bar will move.
     const bool pointsRight = left ? m_toolBarCollapsed : !m_toolBarCollapsed;
-    m_collapseButton->setText(pointsRight ? QStringLiteral(">") : QStringLiteral("<"));
+    m_collapseButton->SetCaption(pointsRight ? QStringLiteral(">") : QStringLiteral("<"));
     m_collapseButton->setToolTip(m_toolBarCollapsed ? QStringLiteral("Werkzeugleiste aufklappen")
                                                     : QStringLiteral("Werkzeugleiste zuklappen"));
     m_collapseAction->setText(m_toolBarCollapsed ? QStringLiteral("Werkzeugleiste auf&klappen")
@@ -460,6 +482,7 @@ void TForm1::Activate(const QStringList& arguments)
     m_state->ApplyCommandLine(arguments.value(0), QDir::currentPath());
     ShowTitle();
     UpdateModeDisplay();
+    m_learningView->HoldRedraws(false);
 }
 
 void TForm1::UpdateModeDisplay()
@@ -475,16 +498,17 @@ void TForm1::UpdateModeDisplay()
         m_abortAction->setEnabled(mode == ViewMode::Uebung);
     // The mode buttons look pressed for their mode; the way back reads what it does.
     const bool running = mode == ViewMode::Uebung || mode == ViewMode::Schiebepuzzle;
-    if (auto* back = findChild<QPushButton*>(QStringLiteral("LernKartBtn"))) {
+    if (auto* back = findChild<THoverPanel*>(QStringLiteral("LernKartBtn"))) {
         const QString caption =
             running ? QStringLiteral("Übung abbrechen") : QStringLiteral("Lernansicht");
-        back->setText(caption);
+        back->SetCaption(caption);
         back->setToolTip(caption);
-        back->setChecked(learning);
+        back->SetChecked(learning);
     }
-    if (auto* exercise = findChild<QPushButton*>(QStringLiteral("UebungenBtn")))
-        exercise->setChecked(mode == ViewMode::Uebung);
-    m_startPanel->setVisible(!m_state->document().IsPresent());
+    if (auto* exercise = findChild<THoverPanel*>(QStringLiteral("UebungenBtn")))
+        exercise->SetChecked(mode == ViewMode::Uebung);
+    // A begun document has no content yet but is no longer the empty start.
+    m_startPanel->setVisible(!m_state->document().IsPresent() && !m_state->documentBegun());
 }
 
 void TForm1::EnterLearningView()
@@ -588,12 +612,13 @@ void TForm1::buildToolBarContents(QVBoxLayout* tools)
         int step;
     } zooms[] = {{"100%", 0}, {"150%", 2}, {"200%", 4}};
     for (const auto& z : zooms) {
-        auto* b = new QPushButton(QString::fromLatin1(z.text), m_toolBar);
-        b->setObjectName(QStringLiteral("ZoomBtn") + QString::fromLatin1(z.text).chopped(1));
+        const QString caption = QString::fromLatin1(z.text);
+        THoverPanel* b =
+            ToolBarPanel(new THoverPanel(m_toolBar), QStringLiteral("ZoomBtn") + caption.chopped(1),
+                         caption, QString(), kSmallPanelHeight);
         b->setFixedWidth(34);
-        b->setFocusPolicy(Qt::NoFocus);
         const int step = z.step;
-        connect(b, &QPushButton::clicked, this, [this, step] { SetZoomStep(step); });
+        connect(b, &THoverPanel::clicked, this, [this, step] { SetZoomStep(step); });
         zoomRow->addWidget(b);
     }
     tools->addLayout(zoomRow);
@@ -610,13 +635,11 @@ void TForm1::buildToolBarContents(QVBoxLayout* tools)
                    {u"\u25B6", "nach rechts", 1, 2, 0.1, 0},
                    {u"\u25BC", "nach unten", 2, 1, 0, 0.1}};
     for (const auto& sc : scrolls) {
-        auto* b = new QToolButton(m_toolBar);
-        b->setText(QStringView(sc.text).toString());
-        b->setToolTip(QString::fromUtf8(sc.hint));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoRepeat(true);
+        THoverPanel* b =
+            ToolBarPanel(new RepeatingPanel(m_toolBar), QString(), QStringView(sc.text).toString(),
+                         QString::fromUtf8(sc.hint), kSmallPanelHeight);
         const double dx = sc.dx, dy = sc.dy;
-        connect(b, &QToolButton::clicked, this, [this, dx, dy] { ScrollView(dx, dy); });
+        connect(b, &THoverPanel::clicked, this, [this, dx, dy] { ScrollView(dx, dy); });
         scrollGrid->addWidget(b, sc.row, sc.col);
     }
     tools->addLayout(scrollGrid);
@@ -630,13 +653,11 @@ void TForm1::buildToolBarContents(QVBoxLayout* tools)
         {u"Zeiger", "Zeiger zum Auf- und Abdecken von Abfragefeldern", kWerkzeugZeiger},
         {u"Hand", "Bildausschnitt verschieben", kWerkzeugHand}};
     for (const auto& t : toolButtons) {
-        auto* b = new QToolButton(m_toolBar);
-        b->setText(QStringView(t.text).toString());
-        b->setToolTip(QString::fromUtf8(t.hint));
-        b->setCheckable(true);
-        b->setFocusPolicy(Qt::NoFocus);
+        THoverPanel* b =
+            ToolBarPanel(new THoverPanel(m_toolBar), QString(), QStringView(t.text).toString(),
+                         QString::fromUtf8(t.hint), kSmallPanelHeight);
         const int tool = t.tool;
-        connect(b, &QToolButton::clicked, this, [this, tool] { SetTool(tool); });
+        connect(b, &THoverPanel::clicked, this, [this, tool] { SetTool(tool); });
         toolRow->addWidget(b);
         m_toolButtons.append(b);
     }
@@ -667,7 +688,7 @@ void TForm1::syncViewControls()
     const int tools[] = {kWerkzeugZeiger, kWerkzeugHand};
     for (int i = 0; i < 2; ++i) {
         m_toolActions[i]->setChecked(view.tool == tools[i]);
-        m_toolButtons[i]->setChecked(view.tool == tools[i]);
+        m_toolButtons[i]->SetChecked(view.tool == tools[i]);
     }
 }
 
@@ -877,14 +898,9 @@ void TForm1::buildQueryFieldCommands()
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     auto button = [&](const char* name, const QString& caption, const QString& hint, auto slot) {
-        auto* b = new QToolButton(m_toolBar);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(caption);
-        b->setToolTip(hint);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(b, &QToolButton::clicked, this, slot);
+        THoverPanel* b = ToolBarPanel(new THoverPanel(m_toolBar), QString::fromLatin1(name),
+                                      caption, hint, kCommandPanelHeight);
+        connect(b, &THoverPanel::clicked, this, slot);
         return b;
     };
     grid->addWidget(button("AlleAufdeckenBtn", texts::kAlleAufdeckenKnopf,
@@ -906,9 +922,8 @@ void TForm1::buildQueryFieldCommands()
          kNummerFragezeichen}};
     for (int i = 0; i < 3; ++i) {
         const int modus = modeButtons[i].modus;
-        QToolButton* b = button(modeButtons[i].name, modeButtons[i].caption, *modeButtons[i].hint,
+        THoverPanel* b = button(modeButtons[i].name, modeButtons[i].caption, *modeButtons[i].hint,
                                 [this, modus] { NummerModusClick(modus); });
-        b->setCheckable(true);
         grid->addWidget(b, 2, 2 * i, 1, 2);
         m_numberingButtons[i] = b;
     }
@@ -928,7 +943,7 @@ void TForm1::syncNumberingControls()
     for (int i = 0; i < 3; ++i) {
         const bool current = m_state->numbering().modus() == modes[i];
         m_numberingActions[i]->setChecked(current);
-        m_numberingButtons[i]->setChecked(current);
+        m_numberingButtons[i]->SetChecked(current);
     }
 }
 
@@ -1008,14 +1023,6 @@ void TForm1::buildTopicMenu()
         if (a->text() == QStringLiteral("Themenliste &drucken..."))
             a->setVisible(false);
     }
-
-    QMenu* datei = findChild<QMenu*>(QStringLiteral("DateiMenu"));
-    QAction* beenden = action(QStringLiteral("Beenden1"));
-    QAction* thumbs = new QAction(QStringLiteral("&Vorschaubilder generieren..."), this);
-    thumbs->setObjectName(QStringLiteral("Vorschaubilder1"));
-    connect(thumbs, &QAction::triggered, this, &TForm1::VorschaubilderClick);
-    datei->insertAction(beenden, thumbs);
-    datei->insertSeparator(beenden);
 
     QMenu* hilfe = findChild<QMenu*>(QStringLiteral("HilfeMenu"));
     QAction* info = hilfe->addAction(QStringLiteral("Inf&o..."));

@@ -12,11 +12,9 @@ class QAction;
 class QActionGroup;
 class QCheckBox;
 class QPrinter;
-class QAbstractButton;
 class QVBoxLayout;
 class QLabel;
 class QMenu;
-class QToolButton;
 class QWidget;
 
 namespace lw {
@@ -29,8 +27,10 @@ class QueryFieldClicks;
 class TInfoPasswortForm;
 class TInfoboxForm;
 class TMeldForm;
+class THoverPanel;
 class TopicMenu;
 class WidgetExerciseHost;
+class AuthoringCommands;
 
 // The main window. It holds the one MainState and turns menu commands, keys and the
 // close button into calls on it; all decisions live there.
@@ -98,6 +98,8 @@ public:
     // A click on the page during an exercise: points and links usable in it open.
     bool ExercisePointClick(QPointF fractions);
     WidgetExerciseHost* exercise() const { return m_exercise; }
+    // "&Autorenfunktion" with its dialogs.
+    AuthoringCommands* authoring() const { return m_authoring; }
     // The info window shows an info point's text.
     void ShowInfoPoint(const ObjDataTyp& point);
 
@@ -141,7 +143,7 @@ private:
 
     QWidget* m_viewArea = nullptr;
     QWidget* m_toolBar = nullptr;
-    QToolButton* m_collapseButton = nullptr;
+    THoverPanel* m_collapseButton = nullptr;
     QWidget* m_startPanel = nullptr;
     QLabel* m_titleLabel = nullptr;
     QWidget* m_titlePanel = nullptr;
@@ -153,7 +155,7 @@ private:
     std::array<QCheckBox*, 4> m_layerBoxes{};
     std::array<QAction*, 4> m_layerActions{};
     QList<QAction*> m_toolActions;
-    QList<QAbstractButton*> m_toolButtons;
+    QList<THoverPanel*> m_toolButtons;
     class ClickHost;
     std::unique_ptr<ClickHost> m_clickHost;
     std::unique_ptr<QueryFieldClicks> m_clicks;
@@ -164,10 +166,11 @@ private:
     QMenu* m_topicMenuBar = nullptr;
     CoverSheetWidget* m_coverSheet = nullptr;
     std::array<QAction*, 3> m_numberingActions{};
-    std::array<QAbstractButton*, 3> m_numberingButtons{};
+    std::array<THoverPanel*, 3> m_numberingButtons{};
     QVBoxLayout* m_toolsLayout = nullptr;
     WidgetExerciseHost* m_exercise = nullptr;
     QAction* m_abortAction = nullptr;
+    AuthoringCommands* m_authoring = nullptr;
 };
 
 } // namespace lw

@@ -1,17 +1,26 @@
 #include "thumbnaildialog.h"
 
+#include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
+#include "common/ui/tbitbtn2.h"
+#include "common/ui/tradiogroup2.h"
 
+#include <algorithm>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace lw {
+
+namespace {
+
+constexpr int kLowest = 1;
+constexpr int kHighest = 4000;
+
+} // namespace
 
 ThumbnailDialog::ThumbnailDialog(QWidget* parent)
     : QDialog(parent)
@@ -20,26 +29,29 @@ ThumbnailDialog::ThumbnailDialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
 
     auto* form = new QFormLayout;
-    m_height = new QSpinBox(this);
+    m_height = new TNumEditZ(this);
     m_height->setObjectName(QStringLiteral("HoeheEdit"));
-    m_height->setRange(1, 4000);
-    m_height->setValue(kThumbnailDefaultHeight);
-    m_height->setSuffix(QStringLiteral(" Pixel"));
-    form->addRow(QStringLiteral("&Höhe:"), m_height);
+    m_height->SetMinValue(kLowest);
+    m_height->SetMaxValue(kHighest);
+    m_height->SetValue(kThumbnailDefaultHeight);
+    auto* heightRow = new QHBoxLayout;
+    heightRow->addWidget(m_height);
+    heightRow->addWidget(new QLabel(QStringLiteral("Pixel"), this));
+    heightRow->addStretch(1);
+    form->addRow(QStringLiteral("&Höhe:"), heightRow);
+    if (auto* caption = qobject_cast<QLabel*>(form->labelForField(heightRow)))
+        caption->setBuddy(m_height);
     layout->addLayout(form);
 
-    auto* group = new QGroupBox(this);
-    auto* groupLayout = new QVBoxLayout(group);
-    const QString captions[3] = {
-        QStringLiteral("nur von aktuellem Dokument"),
-        QStringLiteral("von allen Dokumenten des aktuellen Ordners"),
-        QStringLiteral("von allen Dokumenten des aktuellen Ordners und allen Unterordnern")};
-    for (int i = 0; i < 3; ++i) {
-        m_scopes[i] = new QRadioButton(captions[i], group);
-        groupLayout->addWidget(m_scopes[i]);
-    }
-    m_scopes[0]->setChecked(true);
-    layout->addWidget(group);
+    m_scopes = new TRadioGroup2(this);
+    m_scopes->SetItems(
+        {QStringLiteral("nur von aktuellem Dokument"),
+         QStringLiteral("von allen Dokumenten des aktuellen Ordners"),
+         QStringLiteral("von allen Dokumenten des aktuellen Ordners und allen Unterordnern")});
+    m_scopes->SetItemIndex(0);
+    // Without a title the first item needs no room above it for one.
+    m_scopes->SetTopMargin(8);
+    layout->addWidget(m_scopes);
 
     auto* note = new QLabel(
         QStringLiteral("Die erzeugten Bilddateien werden im Unterordner \"vorschaubilder\" des "
@@ -48,32 +60,32 @@ ThumbnailDialog::ThumbnailDialog(QWidget* parent)
     note->setWordWrap(true);
     layout->addWidget(note);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(OkCancelButtons(this, new TBitBtn2(QStringLiteral("OK"), this),
+                                      new TBitBtn2(QStringLiteral("Abbrechen"), this)));
     ApplyDialogLook(this);
 }
 
 int ThumbnailDialog::thumbnailHeight() const
 {
-    return m_height->value();
+    // A typed height counts within the limits even before leaving the field put it there.
+    return std::clamp(m_height->GetValue(), kLowest, kHighest);
 }
 
 ThumbnailScope ThumbnailDialog::scope() const
 {
-    if (m_scopes[2]->isChecked())
+    switch (m_scopes->ItemIndex()) {
+    case 2:
         return ThumbnailScope::FolderAndSubfolders;
-    if (m_scopes[1]->isChecked())
+    case 1:
         return ThumbnailScope::Folder;
-    return ThumbnailScope::Document;
+    default:
+        return ThumbnailScope::Document;
+    }
 }
 
 QRadioButton* ThumbnailDialog::scopeButton(ThumbnailScope scope) const
 {
-    return m_scopes[int(scope)];
+    return m_scopes->Button(int(scope));
 }
 
 std::optional<ThumbnailChoice> AskThumbnails(QWidget* parent)

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "common/ui/tnumeditz.h"
 #include "mainwindow/thumbnails.h"
 
 #include <optional>
 #include <QDialog>
 
 class QRadioButton;
-class QSpinBox;
 
 namespace lw {
+
+class TRadioGroup2;
 
 // "Vorschaubilder generieren": the height of the pictures and what to make them of.
 class ThumbnailDialog : public QDialog {
@@ -18,12 +20,12 @@ public:
 
     int thumbnailHeight() const;
     ThumbnailScope scope() const;
-    QSpinBox* heightBox() const { return m_height; }
+    TNumEditZ* heightBox() const { return m_height; }
     QRadioButton* scopeButton(ThumbnailScope scope) const;
 
 private:
-    QSpinBox* m_height;
-    QRadioButton* m_scopes[3];
+    TNumEditZ* m_height;
+    TRadioGroup2* m_scopes;
 };
 
 struct ThumbnailChoice {

@@ -1,38 +1,20 @@
 #pragma once
 
-#include <optional>
-#include <QDialog>
+#include "document/ui/passwortdialog.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include <optional>
 
 namespace lw {
 
 // Asks for the password of a guarded info point or link. It only collects the entry;
 // the caller compares it with the point's password, and a right entry is not kept.
-class TInfoPasswortForm : public QDialog {
+class TInfoPasswortForm : public PasswortDialog {
     Q_OBJECT
 public:
     explicit TInfoPasswortForm(QWidget* parent = nullptr);
 
-    QString password() const;
     // Shows the dialog modally: the entry after "OK", nullopt after "Abbrechen".
-    std::optional<QString> Ask();
-
-    QLabel* infolab() const { return m_info; }
-    QLineEdit* passwortEdit() const { return m_edit; }
-    QPushButton* okButton() const { return m_ok; }
-    QPushButton* cancelButton() const { return m_cancel; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    QLabel* m_info;
-    QLineEdit* m_edit;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    std::optional<QString> Ask() { return AskEntry(); }
 };
 
 } // namespace lw

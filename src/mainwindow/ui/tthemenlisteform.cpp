@@ -1,11 +1,11 @@
 #include "mainwindow/ui/tthemenlisteform.h"
 
+#include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QScreen>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -23,15 +23,6 @@ const QString kSpeichern = u"Speichern..."_s;
 const QString kKopieren = u"In Zwischenablage kopieren"_s;
 const QString kSchliessen = u"Schließen"_s;
 
-QPushButton* addButton(QHBoxLayout* row, const QString& caption, const QString& name)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    row->addWidget(button);
-    return button;
-}
-
 } // namespace
 
 TThemenlisteForm::TThemenlisteForm(Messages& messages, QWidget* parent)
@@ -47,19 +38,19 @@ TThemenlisteForm::TThemenlisteForm(Messages& messages, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(textBox(), 1);
     auto* row = new QHBoxLayout;
-    QPushButton* print = addButton(row, kDrucken, u"DruckenBtn"_s);
-    QPushButton* save = addButton(row, kSpeichern, u"SpeichernBtn"_s);
-    QPushButton* copy = addButton(row, kKopieren, u"KopierenBtn"_s);
+    TBitBtn2* print = CommandButton(row, kDrucken, u"DruckenBtn"_s);
+    TBitBtn2* save = CommandButton(row, kSpeichern, u"SpeichernBtn"_s);
+    TBitBtn2* copy = CommandButton(row, kKopieren, u"KopierenBtn"_s);
     row->addStretch(1);
-    m_close = addButton(row, kSchliessen, u"SchliessenBtn"_s);
+    m_close = CommandButton(row, kSchliessen, u"SchliessenBtn"_s);
     // Return closes the window as Escape does.
     m_close->setDefault(true);
     layout->addLayout(row);
 
-    connect(print, &QPushButton::clicked, this, &TThemenlisteForm::DruckenClick);
-    connect(save, &QPushButton::clicked, this, &TThemenlisteForm::SpeichernClick);
-    connect(copy, &QPushButton::clicked, this, &TThemenlisteForm::ZwischenablageClick);
-    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(print, &TBitBtn2::clicked, this, &TThemenlisteForm::DruckenClick);
+    connect(save, &TBitBtn2::clicked, this, &TThemenlisteForm::SpeichernClick);
+    connect(copy, &TBitBtn2::clicked, this, &TThemenlisteForm::ZwischenablageClick);
+    connect(m_close, &TBitBtn2::clicked, this, &QDialog::reject);
     ApplyDialogLook(this);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "common/ui/richtextwindow.h"
-
-class QPushButton;
+#include "common/ui/tbitbtn2.h"
 
 namespace lw {
 
@@ -12,7 +11,7 @@ class TThemenlisteForm : public RichTextWindow {
 public:
     explicit TThemenlisteForm(Messages& messages, QWidget* parent = nullptr);
 
-    QPushButton* closeButton() const { return m_close; }
+    TBitBtn2* closeButton() const { return m_close; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -21,7 +20,7 @@ protected:
 private:
     void takeActivation();
 
-    QPushButton* m_close = nullptr;
+    TBitBtn2* m_close = nullptr;
 };
 
 // Shows the topic list text (protocol markup) modally until the window is closed.

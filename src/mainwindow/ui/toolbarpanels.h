@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/ui/thoverpanel.h"
+
+class QTimer;
+
+namespace lw {
+
+// Makes panel one of the main window's panel buttons: named, with its caption shrunk
+// to fit and its hint, height pixels high and as wide as its place. Panels never take
+// the focus, which stays with the page.
+THoverPanel* ToolBarPanel(THoverPanel* panel, const QString& objectName, const QString& caption,
+                          const QString& hint, int height);
+
+// A panel that goes on clicking while it is held down, for the scroll arrows: after a
+// first pause, then at a steady pace; letting go clicks as usual.
+class RepeatingPanel : public THoverPanel {
+    Q_OBJECT
+public:
+    explicit RepeatingPanel(QWidget* parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QTimer* m_repeat;
+};
+
+} // namespace lw

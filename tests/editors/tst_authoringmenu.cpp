@@ -1,0 +1,522 @@
+// "&Autorenfunktion" in the real main window: its entries, beginning a free assignment,
+// the base-picture commands, the copy commands behind the picture password, each dialog
+// made once and reached by its keys - and a document built from the menu alone, saved
+// and read back.
+#include "common/keyboardwalk.h"
+#include "common/modalscript.h"
+#include "common/ui/dialoglook.h"
+#include "common/ui/tnumeditz.h"
+#include "document/document.h"
+#include "document/documenthost.h"
+#include "document/documentreader.h"
+#include "document/picturepassword.h"
+#include "document/ui/tbilderpasswortform.h"
+#include "document/ui/tprojektinfoform.h"
+#include "document/ui/tseitenverhaeltnisform.h"
+#include "editors/ui/authoringmenu.h"
+#include "mainstatefixture.h"
+#include "mainwindow/startpicture.h"
+#include "mainwindow/ui/tform1.h"
+#include "pictures/basepicture.h"
+#include "pictures/picturefile.h"
+#include "pictures/ui/tbilderwform.h"
+#include "platform/secretstore.h"
+#include "platform/settingsstore.h"
+#include "support/pngbuilder.h"
+#include "support/recordingmessages.h"
+#include "support/tempfiles.h"
+
+#include <memory>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using lwtest::RecordingMessages;
+using Answer = lw::Messages::Answer;
+
+namespace {
+
+const QString kAbbrechen = u"<Abbrechen>"_s;
+
+// A main window of a fresh installation, shown, with the test's messages in place. The
+// window goes first, before the recorder it talks to.
+struct Window {
+    lwtest::Installation inst;
+    lw::MemorySettingsStore store;
+    lw::MemorySecretStore secrets;
+    RecordingMessages messages;
+    std::unique_ptr<lw::TForm1> form;
+    int editorsOpened = 0;
+
+    Window()
+        : form(std::make_unique<lw::TForm1>(store, secrets, inst.folders()))
+    {
+        form->setMessages(&messages);
+        form->Activate({});
+        form->authoring()->openObjectEditor = [this] { ++editorsOpened; };
+        form->show();
+    }
+    ~Window() { form.reset(); }
+    lw::MainState& state() { return form->state(); }
+    lw::Document& doc() { return form->state().document(); }
+    lw::AuthoringCommands& authoring() { return *form->authoring(); }
+    void trigger(const QString& name)
+    {
+        QAction* a = form->action(name);
+        QVERIFY2(a, qPrintable(name));
+        a->trigger();
+    }
+    // A free assignment begun from the menu, with picture as its base picture from the
+    // clipboard.
+    void beginWith(const QImage& picture)
+    {
+        trigger(QStringLiteral("NeuBildbeschriftung1"));
+        QGuiApplication::clipboard()->setImage(picture);
+        trigger(QStringLiteral("BasisbildAusZwischenablage1"));
+    }
+};
+
+// The picture password dialog gets these entries one showing after the other; kAbbrechen
+// cancels it.
+lwtest::ModalScript<lw::TBilderPasswortForm>* Passwords(const QStringList& entries)
+{
+    QList<lwtest::ModalScript<lw::TBilderPasswortForm>::Step> steps;
+    for (const QString& entry : entries) {
+        steps.append([entry](lw::TBilderPasswortForm& dialog) {
+            if (entry == kAbbrechen) {
+                dialog.cancelButton()->click();
+                return;
+            }
+            QTest::keyClicks(dialog.passwortEdit(), entry);
+            dialog.okButton()->click();
+        });
+    }
+    return new lwtest::ModalScript<lw::TBilderPasswortForm>(steps);
+}
+
+// The file dialog of the next showing chooses path; title and filters are kept.
+struct FileChoice {
+    QString title;
+    QStringList filters;
+    lwtest::ModalScript<QFileDialog> script;
+    explicit FileChoice(const QString& path)
+        : script({[this, path](QFileDialog& dialog) {
+            title = dialog.windowTitle();
+            filters = dialog.nameFilters();
+            lwtest::ChooseFile(dialog, path);
+        }})
+    {}
+};
+
+QImage Pattern(int w, int h)
+{
+    QList<quint32> pixels;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            pixels.append(0xFF000000u | quint32(x % 256) << 16 | quint32(y % 256) << 8 | 0x40u);
+    }
+    QImage image(w, h, QImage::Format_ARGB32);
+    for (int i = 0; i < pixels.size(); ++i)
+        image.setPixel(i % w, i / w, pixels[i]);
+    return image;
+}
+
+QString WritePng(const QString& path, const QImage& image)
+{
+    QList<quint32> pixels;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            pixels.append(image.pixel(x, y));
+    }
+    return lwtest::writeFile(path, lwtest::png::rgba(image.width(), image.height(), pixels));
+}
+
+} // namespace
+
+class TestAuthoringMenu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void entriesInTheirOrder();
+    void learningViewOnly();
+    void beginningAFreeAssignment();
+    void declinedQuestionKeepsTheDocument();
+    void basePictureFromFile_data();
+    void basePictureFromFile();
+    void basePictureFromClipboard();
+    void basePictureDeleted_data();
+    void basePictureDeleted();
+    void copyCommandsGuardedByThePassword_data();
+    void copyCommandsGuardedByThePassword();
+    void dialogsAreMadeOnceAndReachedByTheirKeys_data();
+    void dialogsAreMadeOnceAndReachedByTheirKeys();
+    void documentBuiltFromTheMenuSavedAndReadBack();
+};
+
+void TestAuthoringMenu::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void TestAuthoringMenu::entriesInTheirOrder()
+{
+    Window w;
+    QMenu* menu = w.authoring().menu();
+    QCOMPARE(menu->title(), u"&Autorenfunktion"_s);
+    // Before "&Hilfe" in the menu bar.
+    const QList<QAction*> bar = w.form->menuBar()->actions();
+    const qsizetype at = bar.indexOf(menu->menuAction());
+    QVERIFY(at >= 0 && at + 1 < bar.size());
+    QCOMPARE(bar[at + 1]->text(), u"&Hilfe"_s);
+
+    const auto entries = [](const QMenu* m) {
+        QStringList list;
+        for (const QAction* a : m->actions()) {
+            list.append(a->isSeparator() ? u"-"_s
+                                         : a->text() + (a->shortcut().isEmpty()
+                                                            ? QString()
+                                                            : u" | "_s + a->shortcut().toString()));
+        }
+        return list;
+    };
+    QCOMPARE(entries(menu),
+             (QStringList{u"&Neues Dokument anlegen"_s, u"Dokument&eigenschaften... | Alt+Return"_s,
+                          u"&Seitenverhältnis... | Ctrl+Shift+T"_s, u"&Basisbild"_s, u"-"_s,
+                          u"&Vorschaubilder generieren..."_s}));
+    QCOMPARE(w.form->action(u"Dokumenteigenschaften1"_s)->shortcuts().value(1),
+             QKeySequence(Qt::ALT | Qt::Key_Enter));
+    QCOMPARE(entries(menu->actions()[0]->menu()),
+             QStringList{u"Freie Text-&Bild-/Bild-Text-Zuordnung..."_s});
+    QCOMPARE(entries(menu->actions()[3]->menu()),
+             (QStringList{u"Einfügen aus &Datei... | Ctrl+Shift+O"_s,
+                          u"Einfügen aus &Zwischenablage | Ctrl+Shift+V"_s, u"-"_s,
+                          u"&Kopieren in Zwischenablage | Ctrl+Shift+C"_s,
+                          u"&Löschen | Ctrl+Shift+Del"_s, u"-"_s,
+                          u"&Größe, Ausrichtung, Deckkraft... | Ctrl+Shift+G"_s}));
+    // The thumbnails moved here from "&Datei".
+    const QMenu* datei = w.form->findChild<QMenu*>(u"DateiMenu"_s);
+    for (const QAction* a : datei->actions())
+        QVERIFY(a->text() != u"&Vorschaubilder generieren..."_s);
+    // and left no doubled separator behind.
+    QVERIFY(!entries(datei).join(u'|').contains(u"-|-"_s));
+}
+
+void TestAuthoringMenu::learningViewOnly()
+{
+    Window w;
+    QAction* menu = w.authoring().menu()->menuAction();
+    QVERIFY(menu->isEnabled());
+    w.state().setViewMode(lw::ViewMode::Uebung);
+    w.form->UpdateModeDisplay();
+    QVERIFY(!menu->isEnabled());
+    w.form->EnterLearningView();
+    QVERIFY(menu->isEnabled());
+}
+
+void TestAuthoringMenu::beginningAFreeAssignment()
+{
+    Window w;
+    QVERIFY(w.form->startPanel()->isVisible());
+    w.trigger(u"NeuBildbeschriftung1"_s);
+    QVERIFY(w.state().documentBegun());
+    QCOMPARE(w.doc().Header.DokTyp, lw::kDokTypFreieZuordnung);
+    QCOMPARE(w.editorsOpened, 1);
+    QVERIFY(!w.form->startPanel()->isVisible());
+    // Nothing is in it yet, but the start panel stays away for it.
+    QVERIFY(!w.doc().IsPresent());
+    w.form->UpdateModeDisplay();
+    QVERIFY(!w.form->startPanel()->isVisible());
+    // Closing brings the start back.
+    w.trigger(u"Schliessen1"_s);
+    QVERIFY(w.form->startPanel()->isVisible());
+}
+
+void TestAuthoringMenu::declinedQuestionKeepsTheDocument()
+{
+    Window w;
+    const QString path = lwtest::writeDocument(w.inst.path(u"themen/a.lwd"_s), u"Wald"_s);
+    QVERIFY(w.state().OpenDocument(path));
+    w.doc().Header.Geaendert = true;
+    w.messages.answers = {Answer::Cancel};
+    w.trigger(u"NeuBildbeschriftung1"_s);
+    QCOMPARE(w.messages.entries.size(), 1);
+    QCOMPARE(w.doc().Header.Titel, u"Wald"_s);
+    QVERIFY(!w.state().documentBegun());
+    QCOMPARE(w.editorsOpened, 0);
+}
+
+void TestAuthoringMenu::basePictureFromFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("decodable");
+    QTest::addColumn<QString>("error"); // "read" for the general read message
+    QTest::newRow("PNG") << u"bild.png"_s << true << QString();
+    QTest::newRow("extension in capitals") << u"BILD.PNG"_s << true << QString();
+    QTest::newRow("GIF") << u"bild.gif"_s << true << lw::kUngueltigeErweiterung;
+    QTest::newRow("undecodable") << u"kaputt.png"_s << false << u"read"_s;
+}
+
+void TestAuthoringMenu::basePictureFromFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, decodable);
+    QFETCH(QString, error);
+    Window w;
+    w.trigger(u"NeuBildbeschriftung1"_s);
+    const int label =
+        w.doc().AddObject(lw::kTypFixeBeschriftung, 1, u"Ahorn"_s, 12, 0.25, 0.25, 0.25, 0.25, -1);
+    w.doc().Header.Geaendert = false;
+    const QImage before = w.doc().Basisbild;
+    const QImage picture = Pattern(300, 100);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (decodable)
+        QVERIFY(!WritePng(path, picture).isEmpty());
+    else
+        QVERIFY(!lwtest::writeFile(path, "\x89PNG\r\n\x1a\n kein Bild"_ba).isEmpty());
+    FileChoice choice(path);
+    w.trigger(u"BasisbildAusDatei1"_s);
+    QCOMPARE(choice.title, u"Basisbild aus Datei einfügen"_s);
+    QCOMPARE(choice.filters, (QStringList{u"Alle Dateien (*.*)"_s, u"PNG (*.png)"_s,
+                                          u"JPEG (*.jpg)"_s, u"Bitmap (*.bmp)"_s}));
+    if (!error.isEmpty()) {
+        QCOMPARE(w.messages.errors().size(), 1);
+        if (error != u"read"_s)
+            QCOMPARE(w.messages.errors()[0], error);
+        else
+            QVERIFY(w.messages.errors()[0].contains(u"kann nicht gelesen werden"_s));
+        QCOMPARE(w.doc().Basisbild, before);
+        QVERIFY(!w.doc().Header.Geaendert);
+        return;
+    }
+    QVERIFY(w.messages.entries.isEmpty());
+    QCOMPARE(w.doc().Basisbild, picture);
+    QVERIFY(w.doc().Header.Geaendert);
+    // A new picture does not move the labels: they keep their fractions of the page.
+    QCOMPARE(w.doc().Objektliste[label].Sx, 0.25);
+    // 300 × 100 at 10:7 is 300 × 210.
+    QVERIFY(qAbs(w.doc().Header.RandErw.Oben - 0.55) < 1e-12);
+}
+
+void TestAuthoringMenu::basePictureFromClipboard()
+{
+    Window w;
+    w.trigger(u"NeuBildbeschriftung1"_s);
+    const QImage before = w.doc().Basisbild;
+    QGuiApplication::clipboard()->setText(u"nur Text"_s);
+    w.trigger(u"BasisbildAusZwischenablage1"_s);
+    QCOMPARE(w.messages.texts(), QStringList{u"Die Zwischenablage enthält keine Bitmap-Grafik."_s});
+    QCOMPARE(w.doc().Basisbild, before);
+    const QImage picture = Pattern(40, 30);
+    QGuiApplication::clipboard()->setImage(picture);
+    w.trigger(u"BasisbildAusZwischenablage1"_s);
+    QCOMPARE(w.doc().Basisbild, picture);
+    QVERIFY(w.doc().Header.Geaendert);
+}
+
+void TestAuthoringMenu::basePictureDeleted_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("Yes") << Answer::Yes;
+    QTest::newRow("No") << Answer::No;
+}
+
+void TestAuthoringMenu::basePictureDeleted()
+{
+    QFETCH(Answer, answer);
+    Window w;
+    const QImage picture = Pattern(40, 30);
+    w.beginWith(picture);
+    w.doc().Header.HtgdCol = 0x00336699;
+    w.doc().Header.Geaendert = false;
+    w.messages.answers = {answer};
+    w.trigger(u"BasisbildLoeschen1"_s);
+    QCOMPARE(w.messages.texts(), QStringList{u"Basisbild wirklich löschen?"_s});
+    if (answer == Answer::No) {
+        QCOMPARE(w.doc().Basisbild, picture);
+        QVERIFY(!w.doc().Header.Geaendert);
+        return;
+    }
+    const QImage& cleared = w.doc().Basisbild;
+    QCOMPARE(cleared.size(), lw::StartPicture().size());
+    QCOMPARE(cleared.pixelColor(cleared.width() / 2, cleared.height() / 2),
+             QColor(0x99, 0x66, 0x33));
+    QVERIFY(w.doc().Header.Geaendert);
+}
+
+void TestAuthoringMenu::copyCommandsGuardedByThePassword_data()
+{
+    QTest::addColumn<bool>("logo");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<int>("wrong");
+    for (const bool logo : {false, true}) {
+        const char* what = logo ? "logo" : "base picture";
+        QTest::addRow("%s, no password", what) << logo << QString() << QStringList{} << true << 0;
+        QTest::addRow("%s, right", what)
+            << logo << u"Geheim"_s << QStringList{u"Geheim"_s} << true << 0;
+        QTest::addRow("%s, cancelled", what)
+            << logo << u"Geheim"_s << QStringList{kAbbrechen} << false << 0;
+        QTest::addRow("%s, wrong then cancelled", what)
+            << logo << u"Geheim"_s << QStringList{u"geheim"_s, kAbbrechen} << false << 1;
+        QTest::addRow("%s, wrong then right", what)
+            << logo << u"Geheim"_s << QStringList{u"Geheim "_s, u"Geheim"_s} << true << 1;
+    }
+}
+
+void TestAuthoringMenu::copyCommandsGuardedByThePassword()
+{
+    QFETCH(bool, logo);
+    QFETCH(QString, password);
+    QFETCH(QStringList, entries);
+    QFETCH(bool, copied);
+    QFETCH(int, wrong);
+    Window w;
+    const QImage picture = Pattern(24, 16);
+    w.beginWith(picture);
+    w.doc().Header.LogoBild = picture;
+    w.doc().Header.BilderPasswort = password;
+    w.doc().Header.PasswortGeprueft = false;
+    QGuiApplication::clipboard()->setText(u"vorher"_s);
+    std::unique_ptr<lwtest::ModalScript<lw::TBilderPasswortForm>> typed(Passwords(entries));
+    if (logo) {
+        lwtest::ModalScript<lw::TProjektInfoForm> properties({[](lw::TProjektInfoForm& form) {
+            form.tabs()->setCurrentIndex(1);
+            form.findChild<lw::TBitBtn2*>(u"LogoKopierenBtn"_s)->click();
+            form.cancelButton()->click();
+        }});
+        w.trigger(u"Dokumenteigenschaften1"_s);
+        QCOMPARE(properties.played, 1);
+    } else {
+        w.trigger(u"BasisbildKopieren1"_s);
+    }
+    QCOMPARE(typed->played, entries.size());
+    QCOMPARE(typed->unexpected, 0);
+    QCOMPARE(w.messages.errors(), QStringList(wrong, u"Das Passwort ist falsch."_s));
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (copied) {
+        QCOMPARE(clipboard->image().convertToFormat(QImage::Format_ARGB32), picture);
+        QCOMPARE(w.doc().Header.PasswortGeprueft, !password.isEmpty());
+    } else {
+        QVERIFY(clipboard->image().isNull());
+        QCOMPARE(clipboard->text(), u"vorher"_s);
+        QVERIFY(!w.doc().Header.PasswortGeprueft);
+    }
+}
+
+void TestAuthoringMenu::dialogsAreMadeOnceAndReachedByTheirKeys_data()
+{
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Alt+Enter") << QKeyCombination(Qt::ALT | Qt::Key_Return)
+                               << u"TProjektInfoForm"_s;
+    QTest::newRow("Ctrl+Shift+T") << QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_T)
+                                  << u"TSeitenverhaeltnisForm"_s;
+    QTest::newRow("Ctrl+Shift+G") << QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_G)
+                                  << u"TBildErwForm"_s;
+}
+
+void TestAuthoringMenu::dialogsAreMadeOnceAndReachedByTheirKeys()
+{
+    QFETCH(QKeyCombination, keys);
+    QFETCH(QString, dialog);
+    Window w;
+    QList<QDialog*> shown;
+    lwtest::ModalScript<QDialog> script({[&](QDialog& d) {
+                                             shown.append(&d);
+                                             QTest::keyClick(&d, Qt::Key_Escape);
+                                         },
+                                         [&](QDialog& d) {
+                                             shown.append(&d);
+                                             QTest::keyClick(&d, Qt::Key_Escape);
+                                         }});
+    for (int i = 0; i < 2; ++i) {
+        // The keys go to the main window once the desktop gave it back the focus.
+        w.form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), w.form.get());
+        QTest::keyClick(w.form.get(), keys.key(), keys.keyboardModifiers());
+        QCOMPARE(script.played, i + 1);
+    }
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0], shown[1]);
+    QCOMPARE(shown[0]->objectName(), dialog);
+    QCOMPARE(w.form->findChildren<QDialog*>(dialog).size(), 1);
+    // In the common look.
+    QVERIFY(lw::DialogBackground(shown[0]));
+    QVERIFY(!shown[0]->isVisible());
+}
+
+void TestAuthoringMenu::documentBuiltFromTheMenuSavedAndReadBack()
+{
+    Window w;
+    QTemporaryDir dir;
+    const QImage picture = Pattern(400, 300);
+    const QString png = WritePng(dir.filePath(u"blatt.png"_s), picture);
+    QVERIFY(!png.isEmpty());
+
+    w.trigger(u"NeuBildbeschriftung1"_s);
+    {
+        FileChoice choice(png);
+        w.trigger(u"BasisbildAusDatei1"_s);
+        QCOMPARE(choice.script.played, 1);
+    }
+    lwtest::ModalScript<lw::TSeitenverhaeltnisForm> ratio({[](lw::TSeitenverhaeltnisForm& form) {
+        form.dokument().arbeitsblatt->click();
+        form.okButton()->click();
+    }});
+    w.trigger(u"Seitenverhaeltnis1"_s);
+    lwtest::ModalScript<lw::TBildErwForm> size({[](lw::TBildErwForm& form) {
+        lwtest::ReplaceText(form.groesseEdit(), u"80"_s);
+        lwtest::ReplaceText(form.posXEdit(), u"100"_s);
+        lwtest::ReplaceText(form.posYEdit(), u"100"_s);
+        form.okButton()->click();
+    }});
+    w.trigger(u"BasisbildGroesse1"_s);
+    lwtest::ModalScript<lw::TProjektInfoForm> properties({[](lw::TProjektInfoForm& form) {
+        lwtest::ReplaceText(form.titelEdit(), u"Ahornblatt"_s);
+        form.okButton()->click();
+    }});
+    w.trigger(u"Dokumenteigenschaften1"_s);
+    QCOMPARE(ratio.played + size.played + properties.played, 3);
+    QVERIFY(w.form->windowTitle().contains(u"Ahornblatt"_s) ||
+            w.form->titleLabel()->text().contains(u"Ahornblatt"_s));
+    QVERIFY(!w.form->startPanel()->isVisible());
+
+    const QString path = dir.filePath(u"ahorn.lwd"_s);
+    {
+        FileChoice choice(path);
+        w.trigger(u"Speichern1"_s);
+        QCOMPARE(choice.script.played, 1);
+    }
+    QVERIFY(w.messages.entries.isEmpty());
+    QVERIFY(!w.doc().Header.Geaendert);
+
+    lw::Document read;
+    RecordingMessages messages;
+    lw::DocumentHost host;
+    QVERIFY(lw::ReadDocument(read, path, false, 0, messages, host));
+    QCOMPARE(read.Header.Titel, u"Ahornblatt"_s);
+    QCOMPARE(read.Header.DokTyp, lw::kDokTypFreieZuordnung);
+    QCOMPARE(read.Basisbild, picture);
+    // 400 × 300 at 10:12 is 400 × 480; at 80 % the page is 500 × 600, and at the bottom
+    // right all of the margin lies left of and above the picture.
+    const lw::RandTyp& m = read.Header.RandErw;
+    QVERIFY2(qAbs(m.Links - 0.25) < 1e-9 && qAbs(m.Oben - 1.0) < 1e-9 && qAbs(m.Rechts) < 1e-9 &&
+                 qAbs(m.Unten) < 1e-9,
+             qPrintable(u"%1 %2 %3 %4"_s.arg(m.Links).arg(m.Oben).arg(m.Rechts).arg(m.Unten)));
+    QCOMPARE(read.Header.Anordnung.SeitRatioBreite * 6, read.Header.Anordnung.SeitRatioHoehe * 5);
+    QCOMPARE(read.Header.RandErw, w.doc().Header.RandErw);
+}
+
+QTEST_MAIN(TestAuthoringMenu)
+#include "tst_authoringmenu.moc"
