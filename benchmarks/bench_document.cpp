@@ -39,47 +39,6 @@ constexpr int kPictureHeight = 150;
 constexpr int kPngQuality = 50;
 constexpr int kIterations = 5;
 
-class BenchHost final : public lw::DocumentHost {
-public:
-    BenchHost()
-        : DocumentHost(lw::RunDocumentLayout)
-    {}
-};
-
-int clampByte(double v)
-{
-    return v < 0.0 ? 0 : v > 255.0 ? 255 : int(v);
-}
-
-// Smooth shapes with sensor-like noise on top: a flat or purely synthetic picture
-// would compress far better than a photograph and flatter the codec.
-QImage photoLike(int width, int height, quint32 seed, bool withAlpha)
-{
-    QImage image(width, height, withAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    const double phase = 0.37 * (seed % 17);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const double fy = double(y) / height;
-        for (int x = 0; x < width; ++x) {
-            const double fx = double(x) / width;
-            const quint32 noise = mix(seed * 0x9E3779B9u ^ quint32(y * width + x));
-            auto grain = [noise](int shift) { return int((noise >> shift) & 15) - 8; };
-            const double r = 128 + 90 * std::sin(3.1 * fx + 2.3 * fy + phase);
-            const double g = 120 + 80 * std::sin(4.2 * fy - 1.3 * fx + 2 * phase);
-            const double b = 110 + 70 * std::cos(5.0 * fx * fy + phase) + 30 * fy;
-            int a = 255;
-            if (withAlpha) {
-                const double dx = fx - 0.5;
-                const double dy = fy - 0.5;
-                a = clampByte(255.0 * (1.0 - 2.2 * std::sqrt(dx * dx + dy * dy)));
-            }
-            line[x] =
-                qRgba(clampByte(r + grain(0)), clampByte(g + grain(4)), clampByte(b + grain(8)), a);
-        }
-    }
-    return image;
-}
-
 QString labelText(int i)
 {
     return QStringLiteral("Begriff %1\r\nmit einer zweiten Zeile für die Erklärung").arg(i);
@@ -173,20 +132,6 @@ struct Fixture {
     bool ok = false;
 };
 
-Fixture& fixture()
-{
-    static Fixture f;
-    return f;
-}
-
-bool ready(benchmark::State& state)
-{
-    if (fixture().ok)
-        return true;
-    state.SkipWithError("could not prepare the document");
-    return false;
-}
-
 void setMegabytes(benchmark::State& state, qint64 bytes)
 {
     state.counters["MB"] = double(bytes) / (1024.0 * 1024.0);
@@ -194,9 +139,10 @@ void setMegabytes(benchmark::State& state, qint64 bytes)
 
 void BM_WriteDocument(benchmark::State& state)
 {
-    if (!ready(state))
+    Fixture* prepared = PreparedFixture<Fixture>(state);
+    if (!prepared)
         return;
-    Fixture& f = fixture();
+    Fixture& f = *prepared;
     lw::SilentMessages messages;
     for (auto _ : state) {
         if (!lw::WriteDocument(f.doc, f.writePath, messages)) {
@@ -210,9 +156,10 @@ void BM_WriteDocument(benchmark::State& state)
 // The same bytes into memory: the writer without the safe file replacement.
 void BM_WriteDocumentToBuffer(benchmark::State& state)
 {
-    if (!ready(state))
+    Fixture* prepared = PreparedFixture<Fixture>(state);
+    if (!prepared)
         return;
-    Fixture& f = fixture();
+    Fixture& f = *prepared;
     qint64 size = 0;
     for (auto _ : state) {
         QByteArray bytes;
@@ -230,9 +177,10 @@ void BM_WriteDocumentToBuffer(benchmark::State& state)
 
 void BM_QtEncodePictures(benchmark::State& state)
 {
-    if (!ready(state))
+    Fixture* prepared = PreparedFixture<Fixture>(state);
+    if (!prepared)
         return;
-    Fixture& f = fixture();
+    Fixture& f = *prepared;
     qint64 size = 0;
     for (auto _ : state) {
         QByteArray bytes;
@@ -253,9 +201,10 @@ void BM_QtEncodePictures(benchmark::State& state)
 // The anchor of writing a file: the same pictures encoded into a file.
 void BM_QtEncodePicturesToFile(benchmark::State& state)
 {
-    if (!ready(state))
+    Fixture* prepared = PreparedFixture<Fixture>(state);
+    if (!prepared)
         return;
-    Fixture& f = fixture();
+    Fixture& f = *prepared;
     const QString path = f.dir.filePath(QStringLiteral("bilder.png"));
     for (auto _ : state) {
         QFile file(path);
@@ -275,11 +224,12 @@ void BM_QtEncodePicturesToFile(benchmark::State& state)
 
 void BM_ReadDocument(benchmark::State& state)
 {
-    if (!ready(state))
+    Fixture* prepared = PreparedFixture<Fixture>(state);
+    if (!prepared)
         return;
-    Fixture& f = fixture();
+    Fixture& f = *prepared;
     lw::SilentMessages messages;
-    BenchHost host;
+    lw::DocumentHost host{lw::RunDocumentLayout};
     for (auto _ : state) {
         lw::Document doc;
         if (!lw::ReadDocument(doc, f.readPath, false, 0, messages, host)) {
@@ -293,9 +243,10 @@ void BM_ReadDocument(benchmark::State& state)
 
 void BM_QtDecodePictures(benchmark::State& state)
 {
-    if (!ready(state))
+    Fixture* prepared = PreparedFixture<Fixture>(state);
+    if (!prepared)
         return;
-    Fixture& f = fixture();
+    Fixture& f = *prepared;
     for (auto _ : state) {
         for (const QByteArray& png : std::as_const(f.pngs)) {
             QBuffer buffer;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
 #include <QGuiApplication>
+#include <QImage>
 #include <QtGlobal>
 #include <string>
 #include <unistd.h>
@@ -20,6 +22,52 @@ inline quint32 mix(quint32 x)
     x *= 0x846CA68Bu;
     x ^= x >> 16;
     return x;
+}
+
+inline int clampByte(double v)
+{
+    return v < 0.0 ? 0 : v > 255.0 ? 255 : int(v);
+}
+
+// Smooth shapes with sensor-like noise on top: a flat or purely synthetic picture
+// would compress far better than a photograph and flatter the codec.
+inline QImage photoLike(int width, int height, quint32 seed, bool withAlpha)
+{
+    QImage image(width, height, withAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const double phase = 0.37 * (seed % 17);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const double fy = double(y) / height;
+        for (int x = 0; x < width; ++x) {
+            const double fx = double(x) / width;
+            const quint32 noise = mix(seed * 0x9E3779B9u ^ quint32(y * width + x));
+            auto grain = [noise](int shift) { return int((noise >> shift) & 15) - 8; };
+            const double r = 128 + 90 * std::sin(3.1 * fx + 2.3 * fy + phase);
+            const double g = 120 + 80 * std::sin(4.2 * fy - 1.3 * fx + 2 * phase);
+            const double b = 110 + 70 * std::cos(5.0 * fx * fy + phase) + 30 * fy;
+            int a = 255;
+            if (withAlpha) {
+                const double dx = fx - 0.5;
+                const double dy = fy - 0.5;
+                a = clampByte(255.0 * (1.0 - 2.2 * std::sqrt(dx * dx + dy * dy)));
+            }
+            line[x] =
+                qRgba(clampByte(r + grain(0)), clampByte(g + grain(4)), clampByte(b + grain(8)), a);
+        }
+    }
+    return image;
+}
+
+// The fixture of a benchmark program, made on first use and shared by its benchmarks;
+// null, with the benchmark skipped, when it could not be prepared (its ok is false).
+template <class Fixture>
+Fixture* PreparedFixture(benchmark::State& state)
+{
+    static Fixture fixture;
+    if (fixture.ok)
+        return &fixture;
+    state.SkipWithError("could not prepare the fixture");
+    return nullptr;
 }
 
 // A figure of ours and the figure it is judged against, measured in the same run: for

@@ -183,6 +183,17 @@ struct SeitRatioVorgabe {
     qint32 SeitRatioHoehe = 7;
 };
 
+// The program's settings of the page aspect ratio: what a new document takes, and whether
+// a new sheet gets the whole page.
+struct DokSeitRatioEinstellungen {
+    int DokSeitRatioArt = 1; // 0 keep the base picture's ratio, 1 fixed ratio
+    int DokSeitRatioBreite = 10;
+    int DokSeitRatioHoehe = 7;
+    bool DokSeitRatioNeuesBlattVollflaeche = true;
+
+    bool operator==(const DokSeitRatioEinstellungen&) const = default;
+};
+
 class Document {
 public:
     Document();

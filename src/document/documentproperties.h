@@ -7,6 +7,8 @@ namespace lw {
 
 class Document;
 struct HeaderDataTyp;
+class ProgressReporter;
+struct WorksheetBranding;
 
 // What the properties dialog holds when "OK" is pressed: the Document's descriptive and
 // presentation fields as edited, the pending picture password and the worksheet logo
@@ -50,6 +52,20 @@ struct PropertiesApplied {
 // case. orderedNumbering: the learning view numbers its fields in order.
 PropertiesApplied ApplyProperties(Document& doc, const DocumentProperties& p,
                                   bool orderedNumbering);
+
+// What the properties dialog needs of the program around it.
+class PropertiesHost {
+public:
+    virtual ~PropertiesHost() = default;
+    virtual Document& document() = 0;
+    // Whether the learning view numbers its query fields in order, and numbering them
+    // in order anew.
+    virtual bool numberedInOrder() const = 0;
+    virtual void renumberInOrder() = 0;
+    // "Für alle Dokumente des aktuellen Ordners übernehmen"; false when it ended early.
+    virtual bool ApplyBrandingToFolder(const WorksheetBranding& branding,
+                                       ProgressReporter& progress) = 0;
+};
 
 // "Dok.typ an Titel anfügen".
 QString TitleWithType(const QString& title, const QString& typeName);

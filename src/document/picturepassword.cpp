@@ -16,6 +16,8 @@ const QString kBilderPasswortNeu =
     u"Bitte geben Sie das (neue) Passwort ein, mit dem im Dokument eingebundene Bilder "
     u"geschützt werden sollen."_s;
 const QString kPasswortFalsch = u"Das Passwort ist falsch."_s;
+const QString kPasswortTitel = u"Bitte Passwort eingeben"_s;
+const QString kPasswortFeld = u"&Passwort:"_s;
 const QString kPasswortGesetztMeldung =
     u"Das Passwort wurde erfolgreich gesetzt. Bitte speichern Sie das Dokument neu ab, um "
     u"die Änderung wirksam werden zu lassen."_s;

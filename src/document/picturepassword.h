@@ -8,7 +8,10 @@ namespace lw {
 struct HeaderDataTyp;
 class Messages;
 
-// The texts of the picture password dialog.
+// The texts of the picture password dialog; the link password dialog shares caption and
+// field.
+extern const QString kPasswortTitel;          // "Bitte Passwort eingeben"
+extern const QString kPasswortFeld;           // "&Passwort:"
 extern const QString kBilderPasswortInfo;     // the default: why a password is asked
 extern const QString kBilderPasswortAlt;      // before changing a set password
 extern const QString kBilderPasswortNeu;      // when a new password is set

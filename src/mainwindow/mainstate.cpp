@@ -233,6 +233,16 @@ bool MainState::BeginNewDocument(qint32 dokTyp, qint32 dokUnterTyp)
     return true;
 }
 
+bool MainState::numberedInOrder() const
+{
+    return m_numbering.modus() == kNummerGeordnet;
+}
+
+void MainState::renumberInOrder()
+{
+    m_numbering.Renumber(m_document, kNummerGeordnet);
+}
+
 bool MainState::ApplyBrandingToFolder(const WorksheetBranding& branding, ProgressReporter& progress)
 {
     if (m_messages.ask(BrandingQuestion(m_currentFolder), Messages::Buttons::YesNo) !=

@@ -2,6 +2,7 @@
 
 #include "document/document.h"
 #include "document/documenthost.h"
+#include "document/documentproperties.h"
 #include "editors/layouts.h"
 #include "exchangesecrets.h"
 #include "links.h"
@@ -33,17 +34,19 @@ enum class ViewMode { Lernansicht = 2, Uebung = 3, Schiebepuzzle = 4 };
 struct WorksheetBranding;
 class ProgressReporter;
 
-class MainState : public DocumentHost, public DocumentLinkHost {
+class MainState : public DocumentHost, public DocumentLinkHost, public PropertiesHost {
 public:
     MainState(Messages& messages, SettingsStore& store, SecretStore& secretStore,
               ProgramFolders folders);
     ~MainState() override;
 
-    Document& document() { return m_document; }
+    Document& document() override { return m_document; }
     const Document& document() const { return m_document; }
     ProgramSettings& settings() { return m_settings; }
     const ProgramFolders& folders() const { return m_folders; }
     ExchangeSecrets& secrets() { return m_secrets; }
+    // The keyring the secrets of the program live in.
+    SecretStore& secretStore() { return m_secretStore; }
 
     // The numbering of the query fields and the random source of every shuffle.
     Numbering& numbering() { return m_numbering; }
@@ -94,7 +97,11 @@ public:
     // Document is saved; when that is cancelled or fails, no other file is touched. Then
     // every document of the current folder gets logo and footer, the open one is read
     // again and the topic list rebuilt. False when the command ended early.
-    bool ApplyBrandingToFolder(const WorksheetBranding& branding, ProgressReporter& progress);
+    bool ApplyBrandingToFolder(const WorksheetBranding& branding,
+                               ProgressReporter& progress) override;
+    // PropertiesHost
+    bool numberedInOrder() const override;
+    void renumberInOrder() override;
     // The shutdown questions in their order; true when the program may end.
     bool RequestClose();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/document.h"
+
 #include <array>
 #include <QString>
 
@@ -48,7 +50,7 @@ struct UebOptKorbTyp {
 // Every setting of the program with its built-in default. The folder values and the
 // on-screen keyboard depend on the installation and are empty here; DefaultSettings
 // fills them.
-struct ProgramSettings {
+struct ProgramSettings : DokSeitRatioEinstellungen {
     bool Sound = true;
     bool UebNameEingabe = true;
     bool UebStatusInfo = true;
@@ -104,11 +106,6 @@ struct ProgramSettings {
     QString TBEmail = QStringLiteral(" ");
     QString TBZugangscode;
     QString TBKennwort;
-
-    int DokSeitRatioArt = 1; // 0 keep the base picture's ratio, 1 fixed ratio
-    int DokSeitRatioBreite = 10;
-    int DokSeitRatioHoehe = 7;
-    bool DokSeitRatioNeuesBlattVollflaeche = true;
 
     QString EditorSchriftartFontName = QStringLiteral("Arial");
     int EditorSchriftartFontSize = 10;

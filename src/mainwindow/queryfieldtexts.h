@@ -36,13 +36,9 @@ inline QString LinkNichtOeffenbar(const QString& target)
            QStringLiteral("\" kann nicht geöffnet werden.");
 }
 
-// The link password dialog.
-inline const QString kPasswortTitel = QStringLiteral("Bitte Passwort eingeben");
+// The link password dialog; its caption and field are the picture password dialog's.
 inline const QString kLinkPasswortInfo =
     QStringLiteral("Diese Verknüpfung ist passwort-geschützt. Um den Inhalt anzusehen, wird das "
                    "Passwort benötigt.");
-inline const QString kPasswortFeld = QStringLiteral("&Passwort:");
-inline const QString kOk = QStringLiteral("OK");
-inline const QString kAbbrechen = QStringLiteral("Abbrechen");
 
 } // namespace lw::texts

@@ -16,7 +16,7 @@ private slots:
     void newDocumentDefaults()
     {
         lw::Document doc;
-        doc.Header.DokTyp = 3;
+        doc.Header.DokTyp = lw::kDokTypMultipleChoice;
         doc.Header.Titel = QStringLiteral("alt");
         doc.Header.Zellen[2][3].Bild = QImage(2, 2, QImage::Format_RGB32);
         doc.Header.Gitter[4][4] = QStringLiteral("X");
@@ -114,9 +114,9 @@ private slots:
     {
         lw::Document doc;
         doc.Header.TextCol = 0x0000FF;
-        const int label = doc.AddObject(0, 1, QStringLiteral("Wort"), 2, 0.1, 0.2, 0.3, 0.4, 5);
+        const int label = doc.AddObject(lw::kTypAbfrageBeschriftung, 1, QStringLiteral("Wort"), 2, 0.1, 0.2, 0.3, 0.4, 5);
         const int point =
-            doc.AddObject(4, 2, QStringLiteral("http://x"), 0, 0.5, 0.5, 0.5, 0.5, -1);
+            doc.AddObject(lw::kTypLink, 2, QStringLiteral("http://x"), 0, 0.5, 0.5, 0.5, 0.5, -1);
         QCOMPARE(label, 0);
         QCOMPARE(point, 1);
         const lw::ObjDataTyp& l = doc.Objektliste.at(label);
@@ -140,7 +140,7 @@ private slots:
     {
         lw::Document doc;
         for (int i = 0; i < 5; ++i) {
-            const int k = doc.AddObject(7, 1, QStringLiteral("o%1").arg(i), 0, 0, 0, 0, 0, -1);
+            const int k = doc.AddObject(lw::kTypFixesBild, 1, QStringLiteral("o%1").arg(i), 0, 0, 0, 0, 0, -1);
             doc.Objektliste[k].Bild = QImage(i + 1, 1, QImage::Format_RGB32);
         }
         doc.DeleteObject(2);
@@ -167,7 +167,7 @@ private slots:
         QFETCH(Answer, answer);
         QFETCH(int, left);
         lw::Document doc;
-        doc.Header.DokTyp = 3;
+        doc.Header.DokTyp = lw::kDokTypMultipleChoice;
         for (int typ : {20, 0, 21, 7, 2})
             doc.AddObject(typ, 1, QString(), 0, 0, 0, 0, 0, -1);
         RecordingMessages msgs;
@@ -224,10 +224,10 @@ private slots:
     {
         lw::Document doc;
         QVERIFY(!doc.IsPresent());
-        doc.Header.DokUnterTyp = 2;
+        doc.Header.DokUnterTyp = lw::kUnterTypCTest;
         QVERIFY(doc.IsPresent());
         doc.NewDocument();
-        doc.AddObject(1, 1, QString(), 0, 0, 0, 0, 0, -1);
+        doc.AddObject(lw::kTypFixeBeschriftung, 1, QString(), 0, 0, 0, 0, 0, -1);
         QVERIFY(doc.IsPresent());
     }
 };

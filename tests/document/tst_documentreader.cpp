@@ -222,7 +222,7 @@ private slots:
     {
         lw::Document doc;
         doc.Header.Titel = QStringLiteral("bleibt");
-        doc.AddObject(0, 1, QStringLiteral("a"), 0, 0, 0, 0, 0, -1);
+        doc.AddObject(lw::kTypAbfrageBeschriftung, 1, QStringLiteral("a"), 0, 0, 0, 0, 0, -1);
         RecordingMessages msgs;
         TestHost host;
         const QString path = m_dir.filePath(QStringLiteral("gibtsnicht.lwd"));

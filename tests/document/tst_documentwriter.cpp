@@ -292,7 +292,7 @@ private slots:
         lw::Document doc;
         doc.Header.Titel = QStringLiteral("Grüße");
         const int k =
-            doc.AddObject(0, 1, QStringLiteral("a b\r\nc"), 2, 0.5, 0.25, 0.75, 0.125, -1);
+            doc.AddObject(lw::kTypAbfrageBeschriftung, 1, QStringLiteral("a b\r\nc"), 2, 0.5, 0.25, 0.75, 0.125, -1);
         doc.Objektliste[k].KAusr = 1;
         doc.Basisbild = QImage(3, 2, QImage::Format_RGB32);
         doc.Basisbild.fill(qRgb(1, 2, 3));

@@ -38,7 +38,7 @@ lw::Document QuestionDocument(const QString& lines)
 {
     lw::Document doc;
     doc.NewDocument();
-    doc.Header.DokTyp = 2;
+    doc.Header.DokTyp = lw::kDokTypEinzelfragen;
     doc.Header.EinrueckRand = {0.1, 0.1, 0.1, 0.1};
     doc.Header.Fragentext = lines;
     return doc;

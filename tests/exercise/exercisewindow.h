@@ -75,15 +75,15 @@ struct ExerciseWindow {
     {
         lw::Document& doc = form->state().document();
         doc.ClearObjects();
-        doc.Header.DokTyp = 3;
+        doc.Header.DokTyp = lw::kDokTypMultipleChoice;
         const auto add = [&doc](qint32 typ, const QString& text, double kx, double ky) {
             return doc.AddObject(typ, 1, text, 12, kx, ky, kx, ky, 1);
         };
         add(lw::kTypMCFrage, QStringLiteral("Welche Bäume tragen Nadeln?"), 0.1, 0.1);
         QList<int> made;
         for (int i = 0; i < boxes.size(); ++i) {
-            made.append(add(24, boxes[i], 0.1, 0.25 + 0.12 * i));
-            add(25, QStringLiteral("Antwort %1").arg(i), 0.2, 0.25 + 0.12 * i);
+            made.append(add(lw::kTypMCAntwortBox, boxes[i], 0.1, 0.25 + 0.12 * i));
+            add(lw::kTypMCAntwortText, QStringLiteral("Antwort %1").arg(i), 0.2, 0.25 + 0.12 * i);
         }
         add(lw::kTypWeiterButton, QStringLiteral("Weiter"), 0.8, 0.9);
         return made;

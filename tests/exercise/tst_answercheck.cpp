@@ -389,7 +389,7 @@ private slots:
     void wrongWordCardIsWrongEverywhere()
     {
         CheckFixture f(1);
-        f.doc.Header.DokUnterTyp = 3;
+        f.doc.Header.DokUnterTyp = lw::kUnterTypLueckentextFalschwoerter;
         const int gap = f.add(lw::kTypLueckenfeld, u"Sonne"_s, 0.2, 0.2);
         const int wrongWord = f.add(lw::kTypFalschesWort, u"Mond"_s, 0.5, 0.5);
         QVERIFY(f.startWith(Options(0, 0, 0)));
@@ -407,7 +407,7 @@ private slots:
         // Two baskets: "Hund" twice and "Katze" in basket 0, "Rose" in basket 1.
         CheckFixture f(4);
         const auto place = [&](const QString& text, int column) {
-            const int i = f.add(41, text, 0.25 + 0.5 * column, 0.5);
+            const int i = f.add(lw::kTypKorbText, text, 0.25 + 0.5 * column, 0.5);
             f.doc.Objektliste[i].KorbSpalte = column;
             return i;
         };
@@ -615,8 +615,8 @@ private slots:
         const int question = f.add(lw::kTypMCFrage, u"Frage"_s, 0.1, 0.1, 1);
         QStringList ticked;
         for (int i = 0; i < boxes.size(); ++i) {
-            f.add(24, boxes[i], 0.1, 0.2 + 0.1 * i, 1);
-            f.add(25, u"Antwort\r\n%1"_s.arg(i), 0.2, 0.2 + 0.1 * i, 1);
+            f.add(lw::kTypMCAntwortBox, boxes[i], 0.1, 0.2 + 0.1 * i, 1);
+            f.add(lw::kTypMCAntwortText, u"Antwort\r\n%1"_s.arg(i), 0.2, 0.2 + 0.1 * i, 1);
             if (boxes[i][1] == u'+')
                 ticked.append(u"\"Antwort %1\""_s.arg(i));
         }
@@ -641,7 +641,7 @@ private slots:
     {
         CheckFixture f(3);
         f.add(lw::kTypMCFrage, u"Frage"_s, 0.1, 0.1, 1);
-        f.add(24, u"+-"_s, 0.1, 0.2, 1);
+        f.add(lw::kTypMCAntwortBox, u"+-"_s, 0.1, 0.2, 1);
         QVERIFY(f.startWith(Options(0, 0, 0)));
         f.check.EvaluateMultipleChoice();
         QCOMPARE(f.host.protocol.filter(u"Gewählte"_s),
@@ -653,11 +653,11 @@ private slots:
     {
         CheckFixture f(3);
         f.add(lw::kTypMCFrage, u"Frage 1"_s, 0.1, 0.1, 1);
-        const int yes = f.add(24, u"+-"_s, 0.1, 0.2, 1);
-        const int no = f.add(24, u"--"_s, 0.1, 0.3, 1);
+        const int yes = f.add(lw::kTypMCAntwortBox, u"+-"_s, 0.1, 0.2, 1);
+        const int no = f.add(lw::kTypMCAntwortBox, u"--"_s, 0.1, 0.3, 1);
         const int weiter = f.add(lw::kTypWeiterButton, u"Weiter"_s, 0.8, 0.9, 1);
         f.add(lw::kTypMCFrage, u"Frage 2"_s, 0.1, 0.1, 2);
-        const int later = f.add(24, u"+-"_s, 0.1, 0.2, 2);
+        const int later = f.add(lw::kTypMCAntwortBox, u"+-"_s, 0.1, 0.2, 2);
         QVERIFY(f.startWith(Options(0, 0, 0)));
         QCOMPARE(f.run.currentQuestion, 1);
         QVERIFY(f.check.PressObject(yes));

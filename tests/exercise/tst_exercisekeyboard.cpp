@@ -288,7 +288,7 @@ private slots:
         Window w;
         lw::Document& doc = w.form->state().document();
         doc.ClearObjects();
-        doc.Header.DokTyp = 5;
+        doc.Header.DokTyp = lw::kDokTypUeberKreuz;
         // Two rows, the sides created alternately: Hund - dog, Katze - cat.
         const auto element = [&doc](const QString& text, double kx, double ky, qint32 frage,
                                     const QString& key) {
@@ -339,11 +339,11 @@ private slots:
         Window w;
         lw::Document& doc = w.form->state().document();
         doc.ClearObjects();
-        doc.Header.DokTyp = 4;
+        doc.Header.DokTyp = lw::kDokTypCluster;
         doc.Header.LueckenTabelleSpalten = 2;
         // "Hund" belongs in the first basket, "Rose" in the second.
         for (const auto& [text, column] : {std::pair{u"Hund"_s, 0}, std::pair{u"Rose"_s, 1}}) {
-            const int i = doc.AddObject(41, 1, text, 12, 0.2 + 0.5 * column, 0.5,
+            const int i = doc.AddObject(lw::kTypKorbText, 1, text, 12, 0.2 + 0.5 * column, 0.5,
                                         0.2 + 0.5 * column, 0.5, -1);
             doc.Objektliste[i].KorbSpalte = column;
         }

@@ -279,11 +279,11 @@ private slots:
         Window w;
         lw::Document& doc = w.form->state().document();
         doc.ClearObjects();
-        doc.Header.DokTyp = 2;
-        doc.AddObject(11, 1, u"Hauptstadt von Frankreich?"_s, 12, 0.1, 0.1, 0.1, 0.1, 1);
-        const int paris = doc.AddObject(10, 1, u"Paris"_s, 12, 0.1, 0.3, 0.1, 0.3, 1);
-        doc.AddObject(11, 1, u"Hauptstadt von Italien?"_s, 12, 0.1, 0.1, 0.1, 0.1, 2);
-        const int rom = doc.AddObject(10, 1, u"Rom"_s, 12, 0.1, 0.3, 0.1, 0.3, 2);
+        doc.Header.DokTyp = lw::kDokTypEinzelfragen;
+        doc.AddObject(lw::kTypFrageText, 1, u"Hauptstadt von Frankreich?"_s, 12, 0.1, 0.1, 0.1, 0.1, 1);
+        const int paris = doc.AddObject(lw::kTypFrageAntwort, 1, u"Paris"_s, 12, 0.1, 0.3, 0.1, 0.3, 1);
+        doc.AddObject(lw::kTypFrageText, 1, u"Hauptstadt von Italien?"_s, 12, 0.1, 0.1, 0.1, 0.1, 2);
+        const int rom = doc.AddObject(lw::kTypFrageAntwort, 1, u"Rom"_s, 12, 0.1, 0.3, 0.1, 0.3, 2);
         QVERIFY(w.start());
         const int asked = w.run().queries[w.run().currentQuery].target;
         QVERIFY(asked == paris || asked == rom);

@@ -156,8 +156,8 @@ private slots:
         RunFixture f(0);
         const int a = f.add(lw::kTypAbfrageBild, QString());
         const int b = f.add(lw::kTypAbfrageBild, QString());
-        const int c = f.add(32, QString());
-        const int d = f.add(32, QString());
+        const int c = f.add(lw::kTypZelleAbfrageBild, QString());
+        const int d = f.add(lw::kTypZelleAbfrageBild, QString());
         f.doc.Objektliste[a].BildKenn = u"  "_s;
         f.doc.Objektliste[c].BildKenn = u"Haus"_s;
         f.doc.Objektliste[d].BildKenn = u"Haus"_s;
@@ -329,7 +329,7 @@ private slots:
         QFETCH(int, modus);
         QFETCH(int, entries);
         RunFixture f(1);
-        f.doc.Header.DokUnterTyp = 3;
+        f.doc.Header.DokUnterTyp = lw::kUnterTypLueckentextFalschwoerter;
         f.add(lw::kTypLueckenfeld, u"Haus"_s, 0.1, 0.1);
         const int wrong1 = f.add(lw::kTypFalschesWort, u"Maus"_s);
         f.add(lw::kTypLueckenfeld, u"Garten"_s, 0.5, 0.1);
@@ -441,8 +441,8 @@ private slots:
             f.add(lw::kTypFixeBeschriftung, u"nur Text"_s);
         }
         if (situation == u"wrongwords") {
-            f.doc.Header.DokTyp = 1;
-            f.doc.Header.DokUnterTyp = 4;
+            f.doc.Header.DokTyp = lw::kDokTypLueckentext;
+            f.doc.Header.DokUnterTyp = lw::kUnterTypCTestFalschwoerter;
             f.add(lw::kTypFalschesWort, u"falsch"_s);
         }
         const bool wasRunning = f.run.exerciseView;

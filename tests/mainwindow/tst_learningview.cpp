@@ -34,11 +34,11 @@ QString writePage(const QString& path)
     QImage base(870, 609, QImage::Format_RGB32);
     base.fill(QColor(40, 120, 40));
     doc.Basisbild = base;
-    const int i = doc.AddObject(0, 1, u"Mitte"_s, 0, 0.4, 0.4, 0.5, 0.5, -1);
+    const int i = doc.AddObject(lw::kTypAbfrageBeschriftung, 1, u"Mitte"_s, 0, 0.4, 0.4, 0.5, 0.5, -1);
     doc.Objektliste[i].KAusr = 1;
-    const int second = doc.AddObject(0, 1, u"Unten"_s, 0, 0.2, 0.8, 0.2, 0.8, -1);
+    const int second = doc.AddObject(lw::kTypAbfrageBeschriftung, 1, u"Unten"_s, 0, 0.2, 0.8, 0.2, 0.8, -1);
     doc.Objektliste[second].KAusr = 5;
-    const int info = doc.AddObject(2, 2, u"<B>Wichtig</B>"_s, 0, 0.8, 0.2, 0.8, 0.2, -1);
+    const int info = doc.AddObject(lw::kTypInfopunkt, 2, u"<B>Wichtig</B>"_s, 0, 0.8, 0.2, 0.8, 0.2, -1);
     doc.Objektliste[info].PktCap = u"Info"_s;
     lwtest::RecordingMessages msgs;
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -8,6 +8,7 @@
 #include "document/fileerrors.h"
 #include "document/folderbranding.h"
 #include "mainstatefixture.h"
+#include "mainwindow/batchprotection.h"
 #include "mainwindow/mainstate.h"
 #include "mainwindow/mainwindowtexts.h"
 #include "platform/secretstore.h"
@@ -128,6 +129,8 @@ private slots:
     void beginningANewDocument();
     void brandingForTheWholeFolder_data();
     void brandingForTheWholeFolder();
+    void batchPictureProtection_data();
+    void batchPictureProtection();
 };
 
 void TestMainState::emptyStoreAndNoCentralFileGiveTheDefaults()
@@ -726,6 +729,52 @@ void TestMainState::brandingForTheWholeFolder()
         QVERIFY(!state.document().Header.Geaendert);
     } else {
         QVERIFY(run.messages.errors().isEmpty());
+    }
+}
+
+void TestMainState::batchPictureProtection_data()
+{
+    QTest::addColumn<QString>("batchPassword"); // empty: none in the keyring
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("shownAfter");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("middle document") << u"Geheim12"_s << u"b"_s << u"c"_s << true;
+    QTest::newRow("last document") << u"Geheim12"_s << u"c"_s << u"c"_s << true;
+    QTest::newRow("no batch password") << QString() << u"b"_s << u"b"_s << false;
+}
+
+void TestMainState::batchPictureProtection()
+{
+    QFETCH(QString, batchPassword);
+    QFETCH(QString, open);
+    QFETCH(QString, shownAfter);
+    QFETCH(bool, written);
+    Run run;
+    if (!batchPassword.isEmpty())
+        QVERIFY(run.secrets.write(lw::kStapelBilderPasswortName, batchPassword));
+    lw::MainState& state = run.start();
+    const QString folder = run.inst.path(u"themen/"_s);
+    for (const QString& name : {u"a"_s, u"b"_s, u"c"_s})
+        lwtest::writeDocument(folder + name + u".lwd"_s, name.toUpper());
+    const QString openPath = folder + open + u".lwd"_s;
+    QVERIFY(state.OpenDocument(openPath));
+    state.navigator().Build();
+    run.messages.clear();
+
+    QCOMPARE(lw::ProtectWithBatchPassword(state), written);
+
+    // Nothing is asked or shown, whatever happens.
+    QVERIFY(run.messages.texts().isEmpty());
+    QCOMPARE(state.document().Header.Dateiname, folder + shownAfter + u".lwd"_s);
+    QVERIFY(!state.document().Header.Geaendert);
+    for (const QString& name : {u"a"_s, u"b"_s, u"c"_s}) {
+        const QString path = folder + name + u".lwd"_s;
+        lw::Document doc;
+        lw::DocumentHost host;
+        RecordingMessages quiet;
+        QVERIFY(lw::ReadDocument(doc, path, false, 0, quiet, host));
+        QCOMPARE(doc.Header.BilderPasswort,
+                 written && path == openPath ? batchPassword : QString());
     }
 }
 

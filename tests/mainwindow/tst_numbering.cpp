@@ -201,7 +201,7 @@ void TestNumbering::multipleChoiceBoxesAreNumberedPerQuestion()
     QFETCH(QList<int>, boxNumbers);
     QFETCH(QList<int>, ranges);
     lw::Document doc;
-    doc.Header.DokTyp = 3;
+    doc.Header.DokTyp = lw::kDokTypMultipleChoice;
     doc.Objektliste.append(field(20, {0.1, 0.1}, u"Frage 1"_s, 1));
     // Boxes lie from bottom to top: answer boxes keep list order, never a position order.
     for (int i = 0; i < 3; ++i)
@@ -230,7 +230,7 @@ void TestNumbering::multipleChoiceBoxesAreNumberedPerQuestion()
 void TestNumbering::singleQuestionAnswersGetNoNumber()
 {
     lw::Document doc;
-    doc.Header.DokTyp = 2;
+    doc.Header.DokTyp = lw::kDokTypEinzelfragen;
     doc.Objektliste.append(field(0, {0.1, 0.1}));
     doc.Objektliste.append(field(10, {0.1, 0.5}, u"Antwort 1"_s, 1));
     doc.Objektliste.append(field(10, {0.1, 0.3}, u"Antwort 2"_s, 2));

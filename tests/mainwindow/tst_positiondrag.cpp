@@ -13,7 +13,7 @@ const QSize kPage(870, 609);
 lw::Document oneLabel(int sline, int kausr)
 {
     lw::Document doc;
-    const int i = doc.AddObject(0, 1, QStringLiteral("Wort"), 0, 0.2, 0.2, 0.5, 0.5, -1);
+    const int i = doc.AddObject(lw::kTypAbfrageBeschriftung, 1, QStringLiteral("Wort"), 0, 0.2, 0.2, 0.5, 0.5, -1);
     lw::ObjDataTyp& o = doc.Objektliste[i];
     o.Sline = sline;
     o.KAusr = kausr;

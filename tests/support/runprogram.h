@@ -16,5 +16,8 @@ struct Run {
 
 // Runs a program to its end (at most timeoutMs) and collects its output.
 Run runProgram(const QString& program, const QStringList& args, int timeoutMs = 60000);
+// The same with input on standard input, which is then closed.
+Run runProgram(const QString& program, const QStringList& args, const QByteArray& input,
+               int timeoutMs = 60000);
 
 } // namespace lwtest

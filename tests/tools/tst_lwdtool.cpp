@@ -1,5 +1,7 @@
 #include "document/documentformat.h"
 #include "lwdfixtures.h"
+#include "mainwindow/batchprotection.h"
+#include "platform/keychainsecretstore.h"
 #include "support/runprogram.h"
 #include "support/tempfiles.h"
 
@@ -248,6 +250,7 @@ private slots:
         row("info takes no dump option", {u"info"_s, u"--raw"_s, u"{free}"_s}, 2, {}, {usage});
         row("header without file", {u"header"_s}, 2, {}, {usage});
         row("resave with one file", {u"resave"_s, u"{free}"_s}, 2, {}, {usage});
+        row("batch password takes no file", {u"stapelpasswort"_s, u"{free}"_s}, 2, {}, {usage});
 
         row("dump", {u"dump"_s, u"{free}"_s}, 0, {u"\"magic\": \"LWD-2.21\""_s}, {});
         row("dump missing file", {u"dump"_s, u"{missing}"_s}, 1, {},
@@ -608,6 +611,26 @@ private slots:
             expected.replace("\"Schriftart\": null,", "\"Schriftart\": \"Arial\",");
         }
         QCOMPARE(firstDifference(expected, after.out), QString());
+    }
+
+    // The batch picture password goes from standard input into the keyring, where F12
+    // finds it; an empty line removes it.
+    void batchPasswordGoesToTheKeyring()
+    {
+        lw::KeychainSecretStore store;
+        if (!store.available()) {
+            if (qEnvironmentVariableIsSet("LERNWERK_SECRET_SERVICE"))
+                QFAIL("The test script started a Secret Service, but it does not answer.");
+            QSKIP("No Secret Service on this session bus; scripts/test starts one.");
+        }
+        const QString tool = QStringLiteral(LWDTOOL_PATH);
+        Run run = lwtest::runProgram(tool, {u"stapelpasswort"_s}, "Geheim12 mit Ä\n");
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(store.read(lw::kStapelBilderPasswortName), u"Geheim12 mit Ä"_s);
+        run = lwtest::runProgram(tool, {u"stapelpasswort"_s}, "\n");
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(store.read(lw::kStapelBilderPasswortName), std::nullopt);
     }
 
     void info()

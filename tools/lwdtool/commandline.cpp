@@ -19,6 +19,7 @@ constexpr KnownCommand kCommands[] = {
     {u"dump", Command::Dump, 1, Options::Dump},
     {u"resave", Command::Resave, 2, Options::None},
     {u"render", Command::Render, 1, Options::Render},
+    {u"stapelpasswort", Command::BatchPassword, 0, Options::None},
 };
 
 // Views larger than this are not a screen any more, only a way to exhaust memory.
@@ -113,6 +114,9 @@ QString UsageText()
         "  lwdtool resave EINGABE AUSGABE              Dokument im aktuellen Format neu speichern\n"
         "  lwdtool render DATEI --out BILD.png [--width B] [--height H] [--uncover] [--mode 0..3]\n"
         "                                              Seite wie in der Lernansicht als PNG\n"
+        "  lwdtool stapelpasswort                      liest eine Zeile: das Passwort, das F12 den\n"
+        "                                              Bildern eines Dokuments gibt (leer: keines),\n"
+        "                                              und legt es im Schlüsselbund ab\n"
         "  lwdtool --help                              diese Hilfe\n"
         "\n"
         "  --raw         Objekte so, wie sie in der Datei stehen (ohne Layout des Dokumenttyps)\n"
@@ -181,6 +185,8 @@ ParseResult ParseCommandLine(const QStringList& args)
     if (known->options == Options::Render && line.out.isEmpty())
         return refuse(QStringLiteral("\"render\" braucht --out BILD.png."));
     if (line.files.size() != known->fileCount) {
+        if (known->fileCount == 0)
+            return refuse(QStringLiteral("\"%1\" erwartet keine Datei.").arg(name));
         return refuse(known->fileCount == 1
                           ? QStringLiteral("\"%1\" erwartet genau eine Datei.").arg(name)
                           : QStringLiteral("\"%1\" erwartet zwei Dateien.").arg(name));

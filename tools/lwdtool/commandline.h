@@ -5,7 +5,7 @@
 
 namespace lwdtool {
 
-enum class Command { Help, Info, Header, Dump, Resave, Render };
+enum class Command { Help, Info, Header, Dump, Resave, Render, BatchPassword };
 
 struct CommandLine {
     Command command = Command::Help;

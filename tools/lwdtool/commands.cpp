@@ -7,11 +7,15 @@
 #include "document/documentreader.h"
 #include "document/documentwriter.h"
 #include "document/fileerrors.h"
+#include "mainwindow/batchprotection.h"
+#include "platform/keychainsecretstore.h"
 #include "documentjson.h"
 #include "infotext.h"
 #include "render.h"
 
+#include <cstdio>
 #include <QImageWriter>
+#include <QTextStream>
 
 namespace lwdtool {
 
@@ -87,6 +91,24 @@ int runRender(const CommandLine& line)
     return kExitOk;
 }
 
+// One line from standard input goes to the keyring; an empty line removes the password.
+// The password never appears on the command line, where other users could see it.
+int runBatchPassword()
+{
+    QTextStream in(stdin);
+    const QString password = in.readLine();
+    lw::KeychainSecretStore store;
+    const bool done = store.available() &&
+                      (password.isEmpty() ? store.remove(lw::kStapelBilderPasswortName)
+                                          : store.write(lw::kStapelBilderPasswortName, password));
+    if (!done) {
+        WriteStderr(QStringLiteral("Der Schlüsselbund des Systems steht nicht zur Verfügung; "
+                                   "das Passwort wurde nicht gespeichert.\n"));
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
 } // namespace
 
 int RunCommand(const CommandLine& line)
@@ -105,6 +127,8 @@ int RunCommand(const CommandLine& line)
         return runResave(line.files.at(0), line.files.at(1));
     case Command::Render:
         return runRender(line);
+    case Command::BatchPassword:
+        return runBatchPassword();
     }
     return kExitUsage;
 }

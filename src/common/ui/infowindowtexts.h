@@ -21,6 +21,7 @@ inline QString DateiNichtGeschrieben(const QString& path)
 
 inline const QString kInfo = QStringLiteral("Info");
 inline const QString kOk = QStringLiteral("OK");
+inline const QString kAbbrechen = QStringLiteral("Abbrechen");
 inline const QString kAmWhiteboard = QStringLiteral(" am Whiteboard");
 inline const QString kVersion = QStringLiteral("Version ");
 // Who makes the program and how to reach them.

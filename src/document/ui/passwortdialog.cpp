@@ -2,7 +2,8 @@
 
 #include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
-#include "mainwindow/queryfieldtexts.h"
+#include "common/ui/infowindowtexts.h"
+#include "document/picturepassword.h"
 #include "platform/ui/cp1252fields.h"
 
 #include <QDialogButtonBox>
@@ -22,7 +23,7 @@ PasswortDialog::PasswortDialog(const QString& objectName, const QString& text, Q
     , m_cancel(new TBitBtn2(texts::kAbbrechen))
 {
     setObjectName(objectName);
-    setWindowTitle(texts::kPasswortTitel);
+    setWindowTitle(kPasswortTitel);
     setModal(true);
 
     m_info->setObjectName(QStringLiteral("infolab"));
@@ -34,7 +35,7 @@ PasswortDialog::PasswortDialog(const QString& objectName, const QString& text, Q
     // Passwords are kept in the document file, so an entry holds what the file can:
     // a character it cannot hold is typed as the "?" it would be stored as.
     KeepCp1252(m_edit);
-    auto* feld = new QLabel(texts::kPasswortFeld);
+    auto* feld = new QLabel(kPasswortFeld);
     feld->setBuddy(m_edit);
 
     auto* group = new QGroupBox;

@@ -10,7 +10,6 @@
 #include "document/picturepassword.h"
 #include "document/ui/tbilderpasswortform.h"
 #include "document/ui/tseitenverhaeltnisform.h"
-#include "mainwindow/mainstate.h"
 #include "pictures/ui/picturetransfer.h"
 #include "platform/ui/cp1252fields.h"
 
@@ -81,7 +80,7 @@ int Chosen(const QComboBox* box, int opened)
 
 } // namespace
 
-TProjektInfoForm::TProjektInfoForm(MainState& state, Messages& messages,
+TProjektInfoForm::TProjektInfoForm(PropertiesHost& state, Messages& messages,
                                    TBilderPasswortForm& passwords, TSeitenverhaeltnisForm& ratio,
                                    ProgressReporter& progress, QWidget* parent)
     : QDialog(parent)
@@ -326,11 +325,9 @@ bool TProjektInfoForm::Dokumenteigenschaften()
 void TProjektInfoForm::accept()
 {
     Document& doc = m_state.document();
-    Numbering& numbering = m_state.numbering();
-    const PropertiesApplied applied =
-        ApplyProperties(doc, properties(), numbering.modus() == kNummerGeordnet);
+    const PropertiesApplied applied = ApplyProperties(doc, properties(), m_state.numberedInOrder());
     if (applied.renumber)
-        numbering.Renumber(doc, kNummerGeordnet);
+        m_state.renumberInOrder();
     QDialog::accept();
     const auto& refresh = applied.redraw || applied.renumber ? pageChanged : titleChanged;
     if (refresh)

@@ -15,7 +15,6 @@ class QTabWidget;
 
 namespace lw {
 
-class MainState;
 class Messages;
 class ProgressReporter;
 class TBilderPasswortForm;
@@ -29,7 +28,7 @@ class TSeitenverhaeltnisForm;
 class TProjektInfoForm : public QDialog {
     Q_OBJECT
 public:
-    TProjektInfoForm(MainState& state, Messages& messages, TBilderPasswortForm& passwords,
+    TProjektInfoForm(PropertiesHost& state, Messages& messages, TBilderPasswortForm& passwords,
                      TSeitenverhaeltnisForm& ratio, ProgressReporter& progress,
                      QWidget* parent = nullptr);
 
@@ -91,7 +90,7 @@ private:
     void showPasswordState();
     void showLogo();
 
-    MainState& m_state;
+    PropertiesHost& m_state;
     Messages& m_messages;
     TBilderPasswortForm& m_passwords;
     TSeitenverhaeltnisForm& m_ratio;

@@ -5,7 +5,6 @@
 #include "common/ui/tnumeditz.h"
 #include "common/ui/tradiogroup2.h"
 #include "document/document.h"
-#include "mainwindow/programsettings.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -57,7 +56,7 @@ int Mass(TNumEditZ* edit)
 
 } // namespace
 
-TSeitenverhaeltnisForm::TSeitenverhaeltnisForm(ProgramSettings& settings, Document& doc,
+TSeitenverhaeltnisForm::TSeitenverhaeltnisForm(DokSeitRatioEinstellungen& settings, Document& doc,
                                                QWidget* parent)
     : CanvasDialog(doc, parent)
     , m_settings(settings)

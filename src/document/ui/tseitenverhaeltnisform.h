@@ -10,7 +10,7 @@ namespace lw {
 
 class TNumEditZ;
 class TRadioGroup2;
-struct ProgramSettings;
+struct DokSeitRatioEinstellungen;
 
 // "Seitenverhältnis des Dokuments": the page ratio of the open Document and the one new
 // documents begin with. OK stores both pages, whichever is in front; "Abbrechen" changes
@@ -30,7 +30,7 @@ public:
         QCheckBox* check = nullptr;
     };
 
-    TSeitenverhaeltnisForm(ProgramSettings& settings, Document& doc, QWidget* parent = nullptr);
+    TSeitenverhaeltnisForm(DokSeitRatioEinstellungen& settings, Document& doc, QWidget* parent = nullptr);
 
     // "&Seitenverhältnis...": shows the dialog with the document page in front; after OK
     // the page is worked out anew, moving the objects along when the transform box is
@@ -55,7 +55,7 @@ protected:
 private:
     RatioPage buildPage(const QString& prefix, QCheckBox* check);
 
-    ProgramSettings& m_settings;
+    DokSeitRatioEinstellungen& m_settings;
     QTabWidget* m_tabs;
     RatioPage m_dokument;
     RatioPage m_voreinstellung;

@@ -9,6 +9,7 @@
 #include "coversheetwidget.h"
 #include "editors/layouts.h"
 #include "editors/ui/authoringmenu.h"
+#include "mainwindow/batchprotection.h"
 #include "exercise/ui/exercisemenus.h"
 #include "exercise/ui/widgetexercisehost.h"
 #include "learningview.h"
@@ -338,6 +339,19 @@ void TForm1::buildMenus()
         FitToScreen(this);
     });
     addAction(home);
+
+    // "Spezial": in no menu, reached by F12 alone.
+    auto* spezial = new QAction(QStringLiteral("Spezial"), this);
+    spezial->setObjectName(QStringLiteral("Spezial1"));
+    spezial->setShortcut(QKeySequence(Qt::Key_F12));
+    spezial->setShortcutContext(Qt::WindowShortcut);
+    connect(spezial, &QAction::triggered, this, &TForm1::Spezial1Click);
+    addAction(spezial);
+}
+
+void TForm1::Spezial1Click()
+{
+    ProtectWithBatchPassword(*m_state);
 }
 
 void TForm1::buildPanels()

@@ -64,6 +64,8 @@ public:
     void SpeichernUnter1Click();
     void Schliessen1Click();
     void Beenden1Click();
+    // F12: the batch picture password, then the next document.
+    void Spezial1Click();
     void Inhalt1Click();
     void Druckereinrichtung1Click();
     void Vollbild1Click();
