@@ -81,8 +81,10 @@ lw::Document richDocument(int dokTyp, int unterTyp)
             cell.Text = QStringLiteral("Zelle %1/%2").arg(r).arg(c);
             cell.Art = (r * 4 + c) % 5;
             if (lw::HasCellTable(dokTyp, unterTyp) &&
-                ((dokTyp == 1 && cell.Art >= 1 && cell.Art <= 3) ||
-                 (dokTyp != 1 && (cell.Art == 2 || cell.Art == 3)))) {
+                ((dokTyp == lw::kDokTypLueckentext && cell.Art >= lw::kZelleFixesBild &&
+                  cell.Art <= lw::kZelleBildLink) ||
+                 (dokTyp != lw::kDokTypLueckentext &&
+                  (cell.Art == lw::kZelleStatBild || cell.Art == lw::kZelleFrageBild)))) {
                 cell.Bild = noise(3, 2, c % 2 == 0, r * 10 + c);
                 cell.BildKenn = QStringLiteral("id%1").arg(c);
                 cell.Groesse = 35;
@@ -204,13 +206,13 @@ void compareStored(const lw::Document& a, const lw::Document& b)
             }
         }
     }
-    if (x.DokTyp == 4) {
+    if (x.DokTyp == lw::kDokTypCluster) {
         for (int c = 0; c < x.LueckenTabelleSpalten; ++c) {
             QCOMPARE(y.SpaltenHtgd[c].Farbe, x.SpaltenHtgd[c].Farbe);
             QCOMPARE(y.SpaltenHtgd[c].Deckkraft, x.SpaltenHtgd[c].Deckkraft);
         }
     }
-    if (x.DokTyp == 6) {
+    if (x.DokTyp == lw::kDokTypKreuzwortraetsel) {
         QCOMPARE(y.Gitter, x.Gitter);
         QCOMPARE(y.BeschreibungW, x.BeschreibungW);
         QCOMPARE(y.BeschreibungS, x.BeschreibungS);
@@ -268,7 +270,7 @@ void compareStored(const lw::Document& a, const lw::Document& b)
         QCOMPARE(q.ZIndex, p.ZIndex);
         QCOMPARE(q.BildkarteAnpassen, p.BildkarteAnpassen);
         QCOMPARE(q.PunktInUebung, p.PunktInUebung);
-        if (p.Typ == 20 || p.Typ == 21)
+        if (p.Typ == lw::kTypMCFrage || p.Typ == lw::kTypMCFrageMitBild)
             QCOMPARE(q.MCInfoLinkData, p.MCInfoLinkData);
         if (!p.Bild.isNull())
             compareImages(p.Bild, q.Bild, "object picture");

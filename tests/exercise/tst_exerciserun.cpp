@@ -71,7 +71,8 @@ private slots:
             if (o.Zustand == Open)
                 open.append(o.Typ);
             // Plain labels and pictures of a cluster are shown, never asked.
-            if (dokTyp == 4 && (o.Typ == 0 || o.Typ == 6))
+            if (dokTyp == lw::kDokTypCluster &&
+                (o.Typ == lw::kTypAbfrageBeschriftung || o.Typ == lw::kTypAbfrageBild))
                 QCOMPARE(o.Zustand, Neutral);
         }
         QCOMPARE(open, openKinds);

@@ -96,7 +96,7 @@ void TestHitTest::ineligibleObjectsAreSkipped()
     doc.Objektliste.append(box({0.55, 0.52}, Qt::blue));     // a static one above it
     composePage(doc);
     const QPointF p = fractionsOf(overlapPoint(doc));
-    const auto queryFields = [](const lw::ObjDataTyp& o) { return o.Typ == 0; };
+    const auto queryFields = [](const lw::ObjDataTyp& o) { return o.Typ == lw::kTypAbfrageBeschriftung; };
     QCOMPARE(lw::HitTest(doc, {}, p, queryFields), 0);
     QCOMPARE(lw::HitTest(doc, {}, p, [](const lw::ObjDataTyp&) { return false; }), -1);
 }
