@@ -376,7 +376,8 @@ QRect DrawObject(QPainter& painter, Document& doc, int index, const DrawContext&
 
 bool IsObjectShown(const ObjDataTyp& obj, const ViewState& state)
 {
-    if (kinds::isNeverDrawn(obj.Typ))
+    // Wrong words of a cloze are offered in the exercise's card panel, never on the page.
+    if (kinds::isNeverDrawn(obj.Typ) || obj.Typ == kTypFalschesWort)
         return false;
     if (state.printMode != kDruckBildschirm &&
         (kinds::isPrintedNever(obj.Typ) || obj.Ebene == kEbeneInfopunkte))

@@ -91,7 +91,8 @@ private slots:
         const QString file = dir.filePath(name + u".lwd"_s);
         const QString out = dir.filePath(name + u".png"_s);
         lwtest::RecordingMessages messages;
-        QVERIFY(lw::WriteDocument(table ? Table() : RunningCloze(), file, messages));
+        lw::Document doc = table ? Table() : RunningCloze();
+        QVERIFY(lw::WriteDocument(doc, file, messages));
         const lwtest::Run run = lwtest::runProgram(
             QStringLiteral(LWDTOOL_PATH),
             {u"render"_s, file, u"--out"_s, out, u"--width"_s, u"640"_s, u"--height"_s,
