@@ -1,5 +1,6 @@
 #include "editors/ui/cellgrideditor.h"
 
+#include "common/ui/dialogbuttons.h"
 #include "common/ui/tbitbtn2.h"
 #include "platform/ui/cp1252fields.h"
 
@@ -55,8 +56,7 @@ CellGridEditor::Cell& CellGridEditor::cell(int row, int column)
     c.combo->setObjectName(u"TabLueckCombo"_s + suffix);
     c.combo->addItems(m_kinds);
     c.combo->setCurrentIndex(m_startKind);
-    c.button = new TBitBtn2(u"Bild..."_s, m_area);
-    c.button->setObjectName(u"TabLueckBtn"_s + suffix);
+    c.button = CommandButton(u"Bild..."_s, u"TabLueckBtn"_s + suffix, m_area);
     c.memo = new Cp1252Memo(m_area);
     c.memo->setObjectName(u"TabLueckMemo"_s + suffix);
     // Tab goes on to the next control, as everywhere in the program's windows.
