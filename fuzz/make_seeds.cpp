@@ -107,9 +107,19 @@ lw::Document freeAssignment()
 lw::Document cloze()
 {
     lw::Document doc = newDocument(1, 0, QStringLiteral("Lückentext Wetter"));
-    doc.Header.Lueckentext =
-        QStringLiteral("Im Herbst fallen die [Blätter] von den [Bäumen].\r\nDer Wind [weht].");
+    doc.Header.Lueckentext = QStringLiteral(
+        "Im Herbst fallen die <<Blätter|Blaetter>> von den <<Bäumen>>.\r\nDer Wind <<weht>>, "
+        "die Haus<<tür>> klappert, <<>> und <B>laut</B>.");
     doc.Header.MinLuecke = 4;
+    return doc;
+}
+
+lw::Document clozeWrongWords()
+{
+    lw::Document doc = newDocument(1, 3, QStringLiteral("Lückentext mit Falschwörtern"));
+    doc.Header.Lueckentext = QStringLiteral("Die Sonne geht im <<Osten>> auf.\r\n\r\nAm "
+                                            "Abend geht sie im <<Westen>> unter.");
+    doc.Header.Fragentext = QStringLiteral("Norden\r\n  \r\n Süden ");
     return doc;
 }
 
@@ -117,6 +127,18 @@ lw::Document clozeTable()
 {
     lw::Document doc = newDocument(1, 1, QStringLiteral("Tiere zuordnen"));
     fillCells(doc, 3, 2, {0, 1, 2, 3});
+    return doc;
+}
+
+// Every cell of the largest table, of every kind, text cells with gaps.
+lw::Document clozeFullTable()
+{
+    lw::Document doc = newDocument(1, 1, QStringLiteral("Große Tabelle"));
+    fillCells(doc, lw::kZellenZeilen, lw::kZellenSpalten, {0, 4, 1, 0, 2, 3});
+    for (auto& row : doc.Header.Zellen)
+        for (lw::lueckentabellearrtyp& cell : row)
+            if (cell.Art == lw::kZelleText)
+                cell.Text += QStringLiteral(" mit <<Lücke|Luecke>>");
     return doc;
 }
 
@@ -399,7 +421,8 @@ int main(int argc, char** argv)
 
     const std::pair<const char*, lw::Document> documents[] = {
         {"doktyp0-free.lwd", freeAssignment()},   {"doktyp1-cloze.lwd", cloze()},
-        {"doktyp1-table.lwd", clozeTable()},      {"doktyp2-questions.lwd", singleQuestions()},
+        {"doktyp1-table.lwd", clozeTable()},      {"doktyp1-wrongwords.lwd", clozeWrongWords()},
+        {"doktyp1-fulltable.lwd", clozeFullTable()},      {"doktyp2-questions.lwd", singleQuestions()},
         {"doktyp3-choice.lwd", multipleChoice()}, {"doktyp4-cluster.lwd", cluster()},
         {"doktyp5-cross.lwd", crossAssignment()}, {"doktyp6-crossword.lwd", crossword()},
     };

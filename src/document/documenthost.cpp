@@ -19,7 +19,7 @@ QString DocumentHost::currentFontName() const
 void DocumentHost::runLayout(Document& doc, bool createObjects)
 {
     if (m_layout)
-        m_layout(doc, createObjects);
+        m_layout(doc, createObjects, LayoutTarget{});
 }
 
 } // namespace lw

@@ -1,17 +1,26 @@
 #include "layouts.h"
 
 #include "document/document.h"
+#include "editors/clozelayout.h"
 #include "singlequestionlayout.h"
 
 namespace lw {
 
-void RunDocumentLayout(Document& doc, bool createObjects)
+void RunDocumentLayout(Document& doc, bool createObjects, const LayoutTarget& target)
 {
-    // Free assignment (0) keeps the objects as authored. The layouts of the cloze
-    // family, multiple choice, cluster, cross-assignment and crossword documents
-    // register here as they are built.
-    if (doc.Header.DokTyp == kDokTypEinzelfragen)
+    // Free assignment (0) keeps the objects as authored. The layouts of multiple
+    // choice, cluster, cross-assignment and crossword documents register here as they
+    // are built.
+    switch (doc.Header.DokTyp) {
+    case kDokTypLueckentext:
+        ClozeLayout(doc, createObjects, target);
+        break;
+    case kDokTypEinzelfragen:
         SingleQuestionLayout(doc, createObjects);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace lw

@@ -37,7 +37,10 @@ TypedFieldPlace PlaceTypedField(const Document& doc, const ExerciseRun& run, int
         return {};
     const ObjDataTyp& obj = doc.Objektliste[object];
     TypedFieldPlace place;
-    place.font = MakeFont(doc.Schriftart, FontHeight(obj.Fsize, PageScale(page)), 0);
+    // A cloze gap types in the size its shrunk text has.
+    const double s = PageScale(page);
+    place.font = MakeFont(doc.Schriftart,
+                          std::max(1, FontHeight(obj.Fsize, s) + ClozeFontCorrection(doc, obj, s)), 0);
     const bool wide = doc.Header.DokTyp == kDokTypLueckentext || run.options.AnzZeichenVorgeben;
     const int width =
         std::max(8, TypedFieldWidth(place.font, obj.Text, doc.Header.MinLuecke, wide));

@@ -157,6 +157,14 @@ int FontHeight(int fsize, double s)
     return toInt((2.0 * fsize + 22.0) * s);
 }
 
+int ClozeFontCorrection(const Document& doc, const ObjDataTyp& obj, double s)
+{
+    const bool shrinks = obj.Typ == kTypLueckenfeld || obj.Typ == kTypZelleAbfrageText;
+    if (doc.Header.DokTyp != kDokTypLueckentext || !shrinks || doc.Header.TextHoehe == 0)
+        return 0;
+    return std::abs(doc.Header.TextHoehe) - FontHeight(0, s);
+}
+
 QFont MakeFont(const QString& family, int charHeight, int stil, RenderCache* cache)
 {
     if (cache)
@@ -240,7 +248,7 @@ ObjectLayout LayoutObject(Document& doc, int index, const DrawContext& ctx)
 
     layout.anchor = ToPixels({obj.Sx, obj.Sy}, ctx.pageSize);
     layout.position = ToPixels({obj.Kx, obj.Ky}, ctx.pageSize);
-    const int height = FontHeight(obj.Fsize, ctx.s);
+    const int height = std::max(1, FontHeight(obj.Fsize, ctx.s) + ClozeFontCorrection(doc, obj, ctx.s));
     const double pageWidth = ctx.pageSize.width();
     const double wrap = obj.MaxBreite > 0 ? obj.MaxBreite * pageWidth : 0.0;
 

@@ -55,6 +55,9 @@ QPointF ToFractions(QPointF pixels, QSize pageSize);
 RandTyp ToFractions(const QRect& box, QSize pageSize);
 // The character height of an object's text: round((2 × Fsize + 22) × s).
 int FontHeight(int fsize, double s);
+// What the cloze layout's shrinking adds to the character height of its gaps and the
+// grid's query texts: the layout's text height less the standard one; 0 elsewhere.
+int ClozeFontCorrection(const Document& doc, const ObjDataTyp& obj, double s);
 // The one place a character height becomes a QFont: the pixel size is the em height,
 // which is what a character height counts. Style bits: 1 bold, 2 italic, 4 underlined.
 QFont MakeFont(const QString& family, int charHeight, int stil, RenderCache* cache = nullptr);

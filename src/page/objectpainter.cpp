@@ -212,11 +212,15 @@ void drawCover(const Painting& d)
     const QRect& box = d.layout.box;
     const int diameter = Scaled(kScheibe, d.ctx.s);
     const QString label = d.obj.Nummer < 1 ? QString() : Label(d.obj, d.doc.Header.NumArt);
-    const QString key = QStringLiteral("cover|%1|%2|%3|%4|%5|")
+    // Cloze gaps take the shrinking of their text.
+    const int correction =
+        d.obj.Typ == kTypLueckenfeld ? ClozeFontCorrection(d.doc, d.obj, d.ctx.s) : 0;
+    const QString key = QStringLiteral("cover|%1|%2|%3|%4|%5|%6|")
                             .arg(box.width())
                             .arg(box.height())
                             .arg(d.obj.Stil)
                             .arg(d.ctx.s, 0, 'g', 17)
+                            .arg(correction)
                             .arg(label);
     const QImage sprite = d.cache.sprite(key, box.size(), [&](QPainter& p) {
         const QRect area(QPoint(0, 0), box.size());
@@ -224,7 +228,7 @@ void drawCover(const Painting& d)
         p.fillRect(area, ToQColor(kDeckFarbe));
         outline(p, area, ToQColor(kDeckLinie));
 
-        int height = Scaled(kFragezeichen, d.ctx.s);
+        int height = std::max(1, Scaled(kFragezeichen, d.ctx.s) + correction);
         QFont font = d.cache.font(kArial, height, d.obj.Stil);
         while (height > 1 && LineHeight(font, &d.cache) > area.height())
             font = d.cache.font(kArial, --height, d.obj.Stil);
@@ -372,7 +376,8 @@ QRect DrawObject(QPainter& painter, Document& doc, int index, const DrawContext&
 
 bool IsObjectShown(const ObjDataTyp& obj, const ViewState& state)
 {
-    if (kinds::isNeverDrawn(obj.Typ))
+    // Wrong words of a cloze are offered in the exercise's card panel, never on the page.
+    if (kinds::isNeverDrawn(obj.Typ) || obj.Typ == kTypFalschesWort)
         return false;
     if (state.printMode != kDruckBildschirm &&
         (kinds::isPrintedNever(obj.Typ) || obj.Ebene == kEbeneInfopunkte))

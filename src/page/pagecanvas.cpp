@@ -16,15 +16,29 @@ const QSize kLeeresBasisbild(870, 609);
 
 } // namespace
 
-QImage BasePictureCopy(const QImage& basisbild, double bildGroesse)
+QSize BasePictureCopySize(QSize basisbild, double bildGroesse)
 {
     const double g = bildGroesse > 0 ? bildGroesse / 100.0 : 1.0;
-    if (basisbild.isNull() || basisbild.width() / g <= kMaxBasisbildBreite)
+    if (basisbild.isEmpty() || basisbild.width() / g <= kMaxBasisbildBreite)
         return basisbild;
     const int width = roundHalfEven(kMaxBasisbildBreite * g);
-    const int height =
-        std::max(1, roundHalfEven(double(basisbild.height()) * width / basisbild.width()));
-    return basisbild.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return {width,
+            std::max(1, roundHalfEven(double(basisbild.height()) * width / basisbild.width()))};
+}
+
+QImage BasePictureCopy(const QImage& basisbild, double bildGroesse)
+{
+    const QSize size = BasePictureCopySize(basisbild.size(), bildGroesse);
+    if (size == basisbild.size())
+        return basisbild;
+    return basisbild.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QSize DocumentCanvasSize(const Document& doc)
+{
+    const QSize copy =
+        BasePictureCopySize(doc.Basisbild.size(), doc.Header.Anordnung.BildGroesse);
+    return CanvasSize(copy.isEmpty() ? kLeeresBasisbild : copy, doc.Header.RandErw);
 }
 
 QSize CanvasSize(QSize base, const RandTyp& randErw)

@@ -14,6 +14,10 @@ constexpr int kMaxBasisbildBreite = 2000;
 // The base picture as the canvas takes it: a picture wider than 2000 / g (g =
 // BildGroesse / 100) is replaced by a linearly filtered copy round(2000 × g) wide.
 QImage BasePictureCopy(const QImage& basisbild, double bildGroesse);
+QSize BasePictureCopySize(QSize basisbild, double bildGroesse);
+
+// The size of the Document's unscaled canvas, worked out without making it.
+QSize DocumentCanvasSize(const Document& doc);
 
 // The canvas: the base picture of size base widened by the margins (parts of its size).
 QSize CanvasSize(QSize base, const RandTyp& randErw);

@@ -162,12 +162,22 @@ void PageComposer::Redraw(Document& doc, const ViewState& state, QSize viewArea)
         copyInto(m_page, m_canvas.compose(doc, page));
     }
 
-    // Type layouts place their elements for this page; the grid lies under everything.
-    if (m_layout)
-        m_layout(doc, false);
-    if (state.objectEditorOpen && state.gridOn) {
+    // Type layouts place their elements for this page and draw their fixed parts into
+    // it, so that every clean copy (the background of partial redraws and of the
+    // exercise) holds the running text; the grid lies under everything else.
+    if (m_layout || (state.objectEditorOpen && state.gridOn)) {
         QPainter p(&m_page);
-        drawGrid(p);
+        if (m_layout) {
+            LayoutTarget target;
+            target.painter = &p;
+            target.pageSize = page;
+            target.layers = state.layers;
+            target.printMode = state.printMode;
+            target.exerciseRuns = state.exerciseRuns;
+            m_layout(doc, false, target);
+        }
+        if (state.objectEditorOpen && state.gridOn)
+            drawGrid(p);
     }
     copyInto(m_clean1, m_page);
     drawStaticObjects(doc, state);

@@ -86,6 +86,7 @@ private:
     qsizetype m_runStart = 0;
     qsizetype m_candidate = -1; // blank to break at; -1 = none
     bool m_inGap = false;
+    bool m_stopped = false; // a new line began below stopBelow
 };
 
 LineRenderer::LineRenderer(const RichTextLineInput& in)
@@ -162,6 +163,8 @@ void LineRenderer::newLine()
     m_x = m_in.x;
     m_y += m_lineHeight;
     m_candidate = -1;
+    if (m_y > m_in.stopBelow)
+        m_stopped = true;
 }
 
 qsizetype LineRenderer::skipBlanks(qsizetype i)
@@ -360,7 +363,7 @@ int LineRenderer::run()
 {
     const qsizetype n = m_s.size();
     qsizetype i = 0;
-    while (i < n) {
+    while (i < n && !m_stopped) {
         if (m_inGap) {
             // Inside a gap every character is taken: the word was fitted at "<<".
             i = startsAt(i, u">>") ? endGap(i) : i + 1;
@@ -379,6 +382,8 @@ int LineRenderer::run()
         }
         i = takeCharacter(i);
     }
+    if (m_stopped)
+        return m_y;
     // A gap left open is set as text, like everything else still pending.
     flush(m_runStart, n);
     newLine();

@@ -2,6 +2,7 @@
 
 #include "document/document.h"
 
+#include <limits>
 #include <QString>
 
 class QPainter;
@@ -43,6 +44,9 @@ struct RichTextLineInput {
     QString text;     // one source line, without line breaks
     int y = 0;        // top of the line
     int x = 0;        // left start of every line this source line wraps into
+    // Lines that would start below this y are not set: the renderer stops there and
+    // returns that y. Keeps a text far longer than its page from costing more than it.
+    int stopBelow = std::numeric_limits<int>::max();
 
     // Page mode only.
     int pageHeight = 0;

@@ -90,7 +90,7 @@ void LayoutCanvas(Document& doc, bool transform, DocumentLayout layout)
     }
     // 6.
     if (layout)
-        layout(doc, true);
+        layout(doc, true, LayoutTarget{});
     doc.Header.Geaendert = true;
 }
 

@@ -189,14 +189,19 @@ void TestAuthoringMenu::entriesInTheirOrder()
         return list;
     };
     QCOMPARE(entries(menu),
-             (QStringList{u"&Neues Dokument anlegen"_s, u"Dokument&eigenschaften... | Alt+Return"_s,
+             (QStringList{u"&Neues Dokument anlegen"_s, u"&Dokument bearbeiten... | F2"_s,
+                          u"Dokument&eigenschaften... | Alt+Return"_s,
                           u"&Seitenverhältnis... | Ctrl+Shift+T"_s, u"&Basisbild"_s, u"-"_s,
                           u"&Vorschaubilder generieren..."_s}));
     QCOMPARE(w.form->action(u"Dokumenteigenschaften1"_s)->shortcuts().value(1),
              QKeySequence(Qt::ALT | Qt::Key_Enter));
     QCOMPARE(entries(menu->actions()[0]->menu()),
-             QStringList{u"Freie Text-&Bild-/Bild-Text-Zuordnung..."_s});
-    QCOMPARE(entries(menu->actions()[3]->menu()),
+             (QStringList{u"Freie Text-&Bild-/Bild-Text-Zuordnung..."_s, u"&Lückentext..."_s,
+                          u"&Tabellarische Text-Bild-/Bild-Text-Zuordnung..."_s,
+                          u"&C-Test-Generator..."_s,
+                          u"Erweiterter Lückentext mit &Falschwörtern..."_s,
+                          u"Erweiterter C-Test mit Falschwörtern..."_s}));
+    QCOMPARE(entries(menu->actions()[4]->menu()),
              (QStringList{u"Einfügen aus &Datei... | Ctrl+Shift+O"_s,
                           u"Einfügen aus &Zwischenablage | Ctrl+Shift+V"_s, u"-"_s,
                           u"&Kopieren in Zwischenablage | Ctrl+Shift+C"_s,

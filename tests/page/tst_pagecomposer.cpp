@@ -25,24 +25,6 @@ QString goldenPath(const QString& name)
     return QStringLiteral(LERNWERK_GOLDEN_DIR "/") + name + u".png"_s;
 }
 
-// Pixels whose largest channel difference exceeds tolerance.
-int differingPixels(const QImage& a, const QImage& b, int tolerance)
-{
-    const QImage ca = a.convertToFormat(QImage::Format_RGB32);
-    const QImage cb = b.convertToFormat(QImage::Format_RGB32);
-    int count = 0;
-    for (int y = 0; y < ca.height(); ++y) {
-        for (int x = 0; x < ca.width(); ++x) {
-            const QRgb p = ca.pixel(x, y);
-            const QRgb q = cb.pixel(x, y);
-            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                    std::abs(qBlue(p) - qBlue(q))});
-            count += d > tolerance ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 lw::ObjDataTyp colouredLabel(int typ, QPointF pos, QColor background, int zindex = 0)
 {
     lw::ObjDataTyp o = object(typ, u"Beschriftung"_s, pos, 5);
@@ -459,7 +441,7 @@ void TestPageComposer::golden()
     QCOMPARE(actual.size(), golden.size());
     if (lwtest::sameImage(actual, golden, kGoldenTolerance))
         return;
-    const int differing = differingPixels(actual, golden, kGoldenTolerance);
+    const int differing = lwtest::differingPixels(actual, golden, kGoldenTolerance);
     QVERIFY2(
         differing <= kGoldenStrayPixels,
         qPrintable(u"%1 pixels differ by more than %2"_s.arg(differing).arg(kGoldenTolerance)));

@@ -16,7 +16,7 @@ using Answer = lw::Messages::Answer;
 namespace {
 
 int g_layouts = 0;
-void countingLayout(lw::Document&, bool create)
+void countingLayout(lw::Document&, bool create, const lw::LayoutTarget&)
 {
     if (create)
         ++g_layouts;

@@ -182,7 +182,9 @@ void TestCanvasLayout::layoutRunsAndTheDocumentIsChanged()
     calls.clear();
     lw::Document doc = picture(400, 300);
     QVERIFY(!doc.Header.Geaendert);
-    lw::LayoutCanvas(doc, true, [](lw::Document&, bool create) { calls.append(create); });
+    lw::LayoutCanvas(doc, true, [](lw::Document&, bool create, const lw::LayoutTarget&) {
+        calls.append(create);
+    });
     QCOMPARE(calls, QList<bool>{true});
     QVERIFY(doc.Header.Geaendert);
 }

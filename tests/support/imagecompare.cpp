@@ -1,5 +1,6 @@
 #include "support/imagecompare.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace lwtest {
@@ -56,6 +57,23 @@ bool sameImage(const QImage& a, const QImage& b, int tolerance, QString* why)
     if (why)
         why->clear();
     return true;
+}
+
+int differingPixels(const QImage& a, const QImage& b, int tolerance)
+{
+    const QImage ca = a.convertToFormat(QImage::Format_RGB32);
+    const QImage cb = b.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < std::min(ca.height(), cb.height()); ++y) {
+        for (int x = 0; x < std::min(ca.width(), cb.width()); ++x) {
+            const QRgb p = ca.pixel(x, y);
+            const QRgb q = cb.pixel(x, y);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            count += d > tolerance ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 } // namespace lwtest

@@ -10,4 +10,9 @@ namespace lwtest {
 // mismatch why, when given, names the first difference, for QVERIFY2.
 bool sameImage(const QImage& a, const QImage& b, int tolerance = 0, QString* why = nullptr);
 
+// Pixels of two images of the same size whose largest R, G or B difference exceeds
+// tolerance: a golden picture may differ in a few antialiased pixels, not in a label
+// that moved.
+int differingPixels(const QImage& a, const QImage& b, int tolerance);
+
 } // namespace lwtest

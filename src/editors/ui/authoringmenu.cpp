@@ -5,6 +5,7 @@
 #include "document/ui/tprojektinfoform.h"
 #include "document/ui/tseitenverhaeltnisform.h"
 #include "editors/layouts.h"
+#include "editors/ui/clozecommands.h"
 #include "mainwindow/ui/tform1.h"
 #include "pictures/basepicture.h"
 #include "pictures/ui/picturetransfer.h"
@@ -61,6 +62,13 @@ void AuthoringCommands::buildMenu()
     neu->setObjectName(u"NeuesDokumentMenu"_s);
     AddCommand(*neu, "NeuBildbeschriftung1", u"Freie Text-&Bild-/Bild-Text-Zuordnung..."_s, {},
                [this] { NeuBildbeschriftung1Click(); });
+
+    // --- cloze documents: their new-document entries and their F2 editor ---
+    auto* cloze = new ClozeCommands(m_form, *m_passwords);
+    cloze->AddNewDocumentEntries(*neu);
+    AddCommand(*m_menu, "InhalteBearbeiten1", u"&Dokument bearbeiten..."_s,
+               {QKeySequence(Qt::Key_F2)}, [cloze] { cloze->InhalteBearbeiten(); });
+    // --- end of the cloze entries ---
 
     AddCommand(*m_menu, "Dokumenteigenschaften1", u"Dokument&eigenschaften..."_s,
                {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)},

@@ -1,0 +1,94 @@
+#include "editors/clozepage.h"
+
+#include "common/rounding.h"
+#include "document/document.h"
+#include "page/pagecanvas.h"
+#include "page/viewstate.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace lw {
+
+namespace {
+
+// A cloze's text at the reference page width of 870 pixels.
+constexpr double kReferenceWidth = 870.0;
+constexpr double kReferenceHeight = 22.0;
+constexpr double kShrinkPart = 0.1;
+
+} // namespace
+
+ClozePage ClozePageFor(const Document& doc, const LayoutTarget& target)
+{
+    const QSize size = target.pageSize.isEmpty() ? DocumentCanvasSize(doc) : target.pageSize;
+    const RandTyp& m = doc.Header.EinrueckRand;
+    ClozePage page;
+    page.width = size.width();
+    page.height = size.height();
+    page.left = roundHalfEven(page.width * m.Links);
+    page.top = roundHalfEven(page.height * m.Oben);
+    page.right = roundHalfEven(page.width * m.Rechts);
+    page.bottom = roundHalfEven(page.height * m.Unten);
+    return page;
+}
+
+int ClozeFontHeight(int pageWidth, int shrink)
+{
+    return -(roundHalfEven(pageWidth / kReferenceWidth * kReferenceHeight) - shrink);
+}
+
+int FitClozeFontHeight(int pageWidth, int limit, const std::function<int(int)>& bottomAt)
+{
+    int shrink = 0;
+    for (;;) {
+        const int height = ClozeFontHeight(pageWidth, shrink);
+        if (std::abs(height) < kClozeMinFontHeight || bottomAt(height) <= limit)
+            return height;
+        shrink += std::max(1, roundHalfEven(std::abs(height) * kShrinkPart));
+    }
+}
+
+RichTextLineInput ClozeLineInput(const Document& doc, const LayoutTarget& target, int pageWidth,
+                                 int pageHeight, int fontHeight)
+{
+    RichTextLineInput in;
+    in.painter = target.painter;
+    in.fontFamily = doc.Schriftart;
+    in.rightEdge = pageWidth;
+    in.colour = doc.Header.TextCol;
+    in.mode = RichTextMode::Page;
+    in.fontHeight = fontHeight;
+    in.pageHeight = pageHeight;
+    // The worksheet's overlay shows the answers alone.
+    in.textLayerShown = target.layers[kEbeneTexteBilder] && target.printMode != kDruckFolie;
+    in.exerciseRuns = target.exerciseRuns;
+    in.minLuecke = doc.Header.MinLuecke;
+    return in;
+}
+
+QStringList ClozeLines(const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        qsizetype end = line.size();
+        while (end > 0 && line.at(end - 1) <= u' ')
+            --end;
+        line.truncate(end);
+    }
+    return lines;
+}
+
+int DrawClozeLines(const QStringList& lines, RichTextLineInput input, int y)
+{
+    for (const QString& line : lines) {
+        if (y > input.stopBelow)
+            break;
+        input.text = line;
+        input.y = y;
+        y = DrawRichTextLine(input);
+    }
+    return y;
+}
+
+} // namespace lw
