@@ -14,6 +14,7 @@
 #include "document/ui/tprojektinfoform.h"
 #include "document/ui/tseitenverhaeltnisform.h"
 #include "editors/ui/authoringmenu.h"
+#include "editors/ui/tobjeditneuform.h"
 #include "mainstatefixture.h"
 #include "mainwindow/startpicture.h"
 #include "mainwindow/ui/tform1.h"
@@ -53,20 +54,19 @@ struct Window {
     lw::MemorySecretStore secrets;
     RecordingMessages messages;
     std::unique_ptr<lw::TForm1> form;
-    int editorsOpened = 0;
 
     Window()
         : form(std::make_unique<lw::TForm1>(store, secrets, inst.folders()))
     {
         form->setMessages(&messages);
         form->Activate({});
-        form->authoring()->openObjectEditor = [this] { ++editorsOpened; };
         form->show();
     }
     ~Window() { form.reset(); }
     lw::MainState& state() { return form->state(); }
     lw::Document& doc() { return form->state().document(); }
     lw::AuthoringCommands& authoring() { return *form->authoring(); }
+    bool objectEditorShown() { return form->authoring()->objectEditor().isVisible(); }
     void trigger(const QString& name)
     {
         QAction* a = form->action(name);
@@ -189,14 +189,20 @@ void TestAuthoringMenu::entriesInTheirOrder()
         return list;
     };
     QCOMPARE(entries(menu),
-             (QStringList{u"&Neues Dokument anlegen"_s, u"Dokument&eigenschaften... | Alt+Return"_s,
-                          u"&Seitenverhältnis... | Ctrl+Shift+T"_s, u"&Basisbild"_s, u"-"_s,
-                          u"&Vorschaubilder generieren..."_s}));
+             (QStringList{u"&Neues Dokument anlegen"_s,
+                          u"&Assistent einblenden | Ctrl+Shift+A"_s, u"-"_s,
+                          u"&Dokument bearbeiten... | F2"_s,
+                          u"Dokument&eigenschaften... | Alt+Return"_s,
+                          u"&Seitenverhältnis... | Ctrl+Shift+T"_s, u"&Basisbild"_s,
+                          u"Objekteditor: &Texte, Bilder, Infopunkte"_s, u"-"_s,
+                          u"Edi&tor-Schriftart..."_s, u"&Vorschaubilder generieren..."_s}));
     QCOMPARE(w.form->action(u"Dokumenteigenschaften1"_s)->shortcuts().value(1),
              QKeySequence(Qt::ALT | Qt::Key_Enter));
     QCOMPARE(entries(menu->actions()[0]->menu()),
              QStringList{u"Freie Text-&Bild-/Bild-Text-Zuordnung..."_s});
-    QCOMPARE(entries(menu->actions()[3]->menu()),
+    QCOMPARE(entries(menu->actions()[7]->menu()),
+             (QStringList{u"&Bearbeiten... | F3"_s, u"&Transformieren..."_s, u"Alle &löschen"_s}));
+    QCOMPARE(entries(menu->actions()[6]->menu()),
              (QStringList{u"Einfügen aus &Datei... | Ctrl+Shift+O"_s,
                           u"Einfügen aus &Zwischenablage | Ctrl+Shift+V"_s, u"-"_s,
                           u"&Kopieren in Zwischenablage | Ctrl+Shift+C"_s,
@@ -229,7 +235,7 @@ void TestAuthoringMenu::beginningAFreeAssignment()
     w.trigger(u"NeuBildbeschriftung1"_s);
     QVERIFY(w.state().documentBegun());
     QCOMPARE(w.doc().Header.DokTyp, lw::kDokTypFreieZuordnung);
-    QCOMPARE(w.editorsOpened, 1);
+    QVERIFY(w.objectEditorShown());
     QVERIFY(!w.form->startPanel()->isVisible());
     // Nothing is in it yet, but the start panel stays away for it.
     QVERIFY(!w.doc().IsPresent());
@@ -251,7 +257,7 @@ void TestAuthoringMenu::declinedQuestionKeepsTheDocument()
     QCOMPARE(w.messages.entries.size(), 1);
     QCOMPARE(w.doc().Header.Titel, u"Wald"_s);
     QVERIFY(!w.state().documentBegun());
-    QCOMPARE(w.editorsOpened, 0);
+    QVERIFY(!w.objectEditorShown());
 }
 
 void TestAuthoringMenu::basePictureFromFile_data()
