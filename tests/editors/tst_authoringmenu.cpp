@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -498,6 +499,31 @@ void TestAuthoringMenu::documentBuiltFromTheMenuSavedAndReadBack()
             w.form->titleLabel()->text().contains(u"Ahornblatt"_s));
     QVERIFY(!w.form->startPanel()->isVisible());
 
+    // The objects, by the object editor's keys: Ctrl+N and the kind's letter, then the
+    // text typed over the selected "NEU".
+    lw::TObjEditneuForm& editor = w.authoring().objectEditor();
+    QVERIFY(editor.isVisible());
+    const auto newObject = [&editor](char letter, const QString& text) {
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QTest::keyClick(&editor, Qt::Key_N, Qt::ControlModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        QTest::keyClick(popup, letter);
+        if (!text.isEmpty())
+            QTest::keyClicks(QApplication::focusWidget(), text);
+    };
+    newObject('a', u"Stiel"_s);
+    newObject('s', u"Ahorn"_s);
+    newObject('f', QString());
+    {
+        FileChoice choice(png);
+        editor.findChild<QPushButton*>(u"BildAusDateiBtn"_s)->click();
+        QCOMPARE(choice.script.played, 1);
+    }
+    newObject('i', u"Blattadern"_s);
+    QCOMPARE(w.doc().Objektliste.size(), 4);
+
     const QString path = dir.filePath(u"ahorn.lwd"_s);
     {
         FileChoice choice(path);
@@ -522,6 +548,24 @@ void TestAuthoringMenu::documentBuiltFromTheMenuSavedAndReadBack()
              qPrintable(u"%1 %2 %3 %4"_s.arg(m.Links).arg(m.Oben).arg(m.Rechts).arg(m.Unten)));
     QCOMPARE(read.Header.Anordnung.SeitRatioBreite * 6, read.Header.Anordnung.SeitRatioHoehe * 5);
     QCOMPARE(read.Header.RandErw, w.doc().Header.RandErw);
+    // The objects read back are what was authored.
+    QCOMPARE(read.Objektliste.size(), 4);
+    const QList<std::pair<qint32, QString>> kinds{{lw::kTypAbfrageBeschriftung, u"Stiel"_s},
+                                                  {lw::kTypFixeBeschriftung, u"Ahorn"_s},
+                                                  {lw::kTypAbfrageBild, u"NEU"_s},
+                                                  {lw::kTypInfopunkt, u"Blattadern"_s}};
+    for (int i = 0; i < 4; ++i) {
+        const lw::ObjDataTyp& r = read.Objektliste[i];
+        const lw::ObjDataTyp& a = w.doc().Objektliste[i];
+        QCOMPARE(r.Typ, kinds[i].first);
+        QCOMPARE(r.Text, kinds[i].second);
+        QCOMPARE(r.Ebene, a.Ebene);
+        QCOMPARE(r.Kx, a.Kx);
+        QCOMPARE(r.Sy, a.Sy);
+        QCOMPARE(r.PktCap, a.PktCap);
+        QCOMPARE(r.HFarbe, a.HFarbe);
+    }
+    QCOMPARE(read.Objektliste[2].Bild, picture);
 }
 
 QTEST_MAIN(TestAuthoringMenu)

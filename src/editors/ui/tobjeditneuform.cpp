@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTextCursor>
 #include <QUndoStack>
@@ -475,7 +476,7 @@ void TObjEditneuForm::buildCommands()
         // Named apart from the main window's commands, whose names the menus look up.
         action->setObjectName(u"ObjEdit"_s + QString::fromLatin1(name));
         action->setShortcut(keys);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, std::move(run));
         addAction(action);
         if (menu)
@@ -676,20 +677,26 @@ bool TObjEditneuForm::event(QEvent* event)
 
 void TObjEditneuForm::setMainCopyShortcut(bool editorActive)
 {
-    const QKeySequence copy(Qt::CTRL | Qt::Key_C);
+    // The main window's shortcuts stay live while its tool window is active; those the
+    // editor uses itself (Ctrl+C for the base picture, Ctrl+N, ...) yield to it until it
+    // loses the focus.
     if (editorActive) {
+        QList<QKeySequence> own;
+        for (const QAction* action : actions())
+            if (!action->shortcut().isEmpty())
+                own << action->shortcut();
         for (QAction* action : m_form.findChildren<QAction*>()) {
-            if (action->parent() != this && !isAncestorOf(qobject_cast<QWidget*>(action->parent())) &&
-                action->shortcut() == copy) {
-                action->setShortcut({});
-                m_takenCopyShortcuts << action;
-            }
+            if (action->parent() == this || !own.contains(action->shortcut()))
+                continue;
+            m_takenShortcuts << std::pair{QPointer<QAction>(action), action->shortcuts()};
+            action->setShortcuts(QList<QKeySequence>{});
         }
         return;
     }
-    for (QAction* action : std::as_const(m_takenCopyShortcuts))
-        action->setShortcut(copy);
-    m_takenCopyShortcuts.clear();
+    for (const auto& [action, keys] : std::as_const(m_takenShortcuts))
+        if (action)
+            action->setShortcuts(keys);
+    m_takenShortcuts.clear();
 }
 
 void TObjEditneuForm::DocumentReplaced()

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <functional>
+#include <QKeySequence>
+#include <QPointer>
 #include <QWidget>
 
 class QAction;
@@ -91,7 +93,7 @@ private:
     bool m_loading = false;
     bool m_autoPreview = true;
     ObjektFelder m_colours; // the colours picked, which have no control of their own
-    QList<QAction*> m_takenCopyShortcuts;
+    QList<std::pair<QPointer<QAction>, QList<QKeySequence>>> m_takenShortcuts;
     // The layer switches before opening, which ticks them all; closing gives them back.
     std::array<bool, 4> m_layersBefore{true, true, true, true};
 
