@@ -83,10 +83,14 @@ void MainState::ReadAllSettings()
     // An enabled central section wins over both.
     ReadCentralSettings(m_folders.ConfigIni, s);
     m_document.Schriftart = s.Schriftart;
+    if (settingsRead)
+        settingsRead();
 }
 
 bool MainState::WriteAllSettings()
 {
+    if (settingsWriting)
+        settingsWriting();
     m_secrets.setZugangscode(m_settings.TBZugangscode);
     m_secrets.setKennwort(m_settings.TBKennwort);
     m_secrets.save(m_secretStore, m_messages);

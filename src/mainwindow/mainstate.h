@@ -120,6 +120,10 @@ public:
     std::function<void()> runAborted;                         // the learning view comes back
     std::function<void()> topicsChanged;      // the topic menu and the title line follow
     std::function<void()> assistantRequested; // a new document shows the author assistant
+    // Settings kept by other parts of the program: taken after reading, given back before
+    // writing.
+    std::function<void()> settingsRead;
+    std::function<void()> settingsWriting;
 
     // DocumentHost
     SeitRatioVorgabe seitRatioVorgabe() const override;

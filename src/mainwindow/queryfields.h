@@ -75,9 +75,11 @@ public:
     ClickEffect OpenInfoPoint(const ObjDataTyp& point);
     ClickEffect OpenLink(const ObjDataTyp& link);
     ClickEffect StepQuestion(Document& doc, ViewState& state, int buttonTyp);
+    // What a click on a point or link does: the info window, the linked file or address,
+    // or the linked document. The object editor's "&Testen" goes the same way.
+    ClickEffect OpenPoint(const ObjDataTyp& obj);
 
 private:
-    ClickEffect OpenPoint(const ObjDataTyp& obj);
     bool passwordAccepted(const ObjDataTyp& obj);
 
     Messages& m_messages;

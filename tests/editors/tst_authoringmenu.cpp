@@ -14,6 +14,7 @@
 #include "document/ui/tprojektinfoform.h"
 #include "document/ui/tseitenverhaeltnisform.h"
 #include "editors/ui/authoringmenu.h"
+#include "editors/ui/tobjeditneuform.h"
 #include "mainstatefixture.h"
 #include "mainwindow/startpicture.h"
 #include "mainwindow/ui/tform1.h"
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -53,20 +55,19 @@ struct Window {
     lw::MemorySecretStore secrets;
     RecordingMessages messages;
     std::unique_ptr<lw::TForm1> form;
-    int editorsOpened = 0;
 
     Window()
         : form(std::make_unique<lw::TForm1>(store, secrets, inst.folders()))
     {
         form->setMessages(&messages);
         form->Activate({});
-        form->authoring()->openObjectEditor = [this] { ++editorsOpened; };
         form->show();
     }
     ~Window() { form.reset(); }
     lw::MainState& state() { return form->state(); }
     lw::Document& doc() { return form->state().document(); }
     lw::AuthoringCommands& authoring() { return *form->authoring(); }
+    bool objectEditorShown() { return form->authoring()->objectEditor().isVisible(); }
     void trigger(const QString& name)
     {
         QAction* a = form->action(name);
@@ -189,19 +190,25 @@ void TestAuthoringMenu::entriesInTheirOrder()
         return list;
     };
     QCOMPARE(entries(menu),
-             (QStringList{u"&Neues Dokument anlegen"_s, u"&Dokument bearbeiten... | F2"_s,
+             (QStringList{u"&Neues Dokument anlegen"_s,
+                          u"&Assistent einblenden | Ctrl+Shift+A"_s, u"-"_s,
+                          u"&Dokument bearbeiten... | F2"_s,
                           u"Dokument&eigenschaften... | Alt+Return"_s,
-                          u"&Seitenverhältnis... | Ctrl+Shift+T"_s, u"&Basisbild"_s, u"-"_s,
-                          u"&Vorschaubilder generieren..."_s}));
+                          u"&Seitenverhältnis... | Ctrl+Shift+T"_s, u"&Basisbild"_s,
+                          u"Objekteditor: &Texte, Bilder, Infopunkte"_s, u"-"_s,
+                          u"Edi&tor-Schriftart..."_s, u"&Vorschaubilder generieren..."_s}));
     QCOMPARE(w.form->action(u"Dokumenteigenschaften1"_s)->shortcuts().value(1),
              QKeySequence(Qt::ALT | Qt::Key_Enter));
     QCOMPARE(entries(menu->actions()[0]->menu()),
-             (QStringList{u"Freie Text-&Bild-/Bild-Text-Zuordnung..."_s, u"&Lückentext..."_s,
+             (QStringList{u"&Lückentext..."_s,
                           u"&Tabellarische Text-Bild-/Bild-Text-Zuordnung..."_s,
+                          u"Freie Text-&Bild-/Bild-Text-Zuordnung..."_s,
                           u"&C-Test-Generator..."_s,
                           u"Erweiterter Lückentext mit &Falschwörtern..."_s,
                           u"Erweiterter C-Test mit Falschwörtern..."_s}));
-    QCOMPARE(entries(menu->actions()[4]->menu()),
+    QCOMPARE(entries(menu->actions()[7]->menu()),
+             (QStringList{u"&Bearbeiten... | F3"_s, u"&Transformieren..."_s, u"Alle &löschen"_s}));
+    QCOMPARE(entries(menu->actions()[6]->menu()),
              (QStringList{u"Einfügen aus &Datei... | Ctrl+Shift+O"_s,
                           u"Einfügen aus &Zwischenablage | Ctrl+Shift+V"_s, u"-"_s,
                           u"&Kopieren in Zwischenablage | Ctrl+Shift+C"_s,
@@ -234,7 +241,7 @@ void TestAuthoringMenu::beginningAFreeAssignment()
     w.trigger(u"NeuBildbeschriftung1"_s);
     QVERIFY(w.state().documentBegun());
     QCOMPARE(w.doc().Header.DokTyp, lw::kDokTypFreieZuordnung);
-    QCOMPARE(w.editorsOpened, 1);
+    QVERIFY(w.objectEditorShown());
     QVERIFY(!w.form->startPanel()->isVisible());
     // Nothing is in it yet, but the start panel stays away for it.
     QVERIFY(!w.doc().IsPresent());
@@ -256,7 +263,7 @@ void TestAuthoringMenu::declinedQuestionKeepsTheDocument()
     QCOMPARE(w.messages.entries.size(), 1);
     QCOMPARE(w.doc().Header.Titel, u"Wald"_s);
     QVERIFY(!w.state().documentBegun());
-    QCOMPARE(w.editorsOpened, 0);
+    QVERIFY(!w.objectEditorShown());
 }
 
 void TestAuthoringMenu::basePictureFromFile_data()
@@ -497,6 +504,31 @@ void TestAuthoringMenu::documentBuiltFromTheMenuSavedAndReadBack()
             w.form->titleLabel()->text().contains(u"Ahornblatt"_s));
     QVERIFY(!w.form->startPanel()->isVisible());
 
+    // The objects, by the object editor's keys: Ctrl+N and the kind's letter, then the
+    // text typed over the selected "NEU".
+    lw::TObjEditneuForm& editor = w.authoring().objectEditor();
+    QVERIFY(editor.isVisible());
+    const auto newObject = [&editor](char letter, const QString& text) {
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QTest::keyClick(&editor, Qt::Key_N, Qt::ControlModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        QTest::keyClick(popup, letter);
+        if (!text.isEmpty())
+            QTest::keyClicks(QApplication::focusWidget(), text);
+    };
+    newObject('a', u"Stiel"_s);
+    newObject('s', u"Ahorn"_s);
+    newObject('f', QString());
+    {
+        FileChoice choice(png);
+        editor.findChild<QPushButton*>(u"BildAusDateiBtn"_s)->click();
+        QCOMPARE(choice.script.played, 1);
+    }
+    newObject('i', u"Blattadern"_s);
+    QCOMPARE(w.doc().Objektliste.size(), 4);
+
     const QString path = dir.filePath(u"ahorn.lwd"_s);
     {
         FileChoice choice(path);
@@ -521,6 +553,24 @@ void TestAuthoringMenu::documentBuiltFromTheMenuSavedAndReadBack()
              qPrintable(u"%1 %2 %3 %4"_s.arg(m.Links).arg(m.Oben).arg(m.Rechts).arg(m.Unten)));
     QCOMPARE(read.Header.Anordnung.SeitRatioBreite * 6, read.Header.Anordnung.SeitRatioHoehe * 5);
     QCOMPARE(read.Header.RandErw, w.doc().Header.RandErw);
+    // The objects read back are what was authored.
+    QCOMPARE(read.Objektliste.size(), 4);
+    const QList<std::pair<qint32, QString>> kinds{{lw::kTypAbfrageBeschriftung, u"Stiel"_s},
+                                                  {lw::kTypFixeBeschriftung, u"Ahorn"_s},
+                                                  {lw::kTypAbfrageBild, u"NEU"_s},
+                                                  {lw::kTypInfopunkt, u"Blattadern"_s}};
+    for (int i = 0; i < 4; ++i) {
+        const lw::ObjDataTyp& r = read.Objektliste[i];
+        const lw::ObjDataTyp& a = w.doc().Objektliste[i];
+        QCOMPARE(r.Typ, kinds[i].first);
+        QCOMPARE(r.Text, kinds[i].second);
+        QCOMPARE(r.Ebene, a.Ebene);
+        QCOMPARE(r.Kx, a.Kx);
+        QCOMPARE(r.Sy, a.Sy);
+        QCOMPARE(r.PktCap, a.PktCap);
+        QCOMPARE(r.HFarbe, a.HFarbe);
+    }
+    QCOMPARE(read.Objektliste[2].Bild, picture);
 }
 
 QTEST_MAIN(TestAuthoringMenu)

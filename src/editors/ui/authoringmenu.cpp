@@ -4,8 +4,15 @@
 #include "document/ui/tbilderpasswortform.h"
 #include "document/ui/tprojektinfoform.h"
 #include "document/ui/tseitenverhaeltnisform.h"
+#include "editors/editorfont.h"
 #include "editors/layouts.h"
+#include "editors/objecteditor.h"
 #include "editors/ui/clozecommands.h"
+#include "editors/ui/tautorassistform.h"
+#include "editors/ui/teditorschriftartform.h"
+#include "editors/ui/tobjeditneuform.h"
+#include "editors/ui/tobjtransform.h"
+#include "editors/ui/tschriftartform.h"
 #include "mainwindow/ui/tform1.h"
 #include "pictures/basepicture.h"
 #include "pictures/ui/picturetransfer.h"
@@ -14,6 +21,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QUndoStack>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +52,12 @@ AuthoringCommands::AuthoringCommands(TForm1& form, ProgressReporter& progress)
     , m_bildErw(new TBildErwForm(m_state.document(), *m_ratio, &form))
     , m_properties(
           new TProjektInfoForm(m_state, m_messages, *m_passwords, *m_ratio, progress, &form))
+    , m_objectEditor(new TObjEditneuForm(form, *m_passwords, &form))
+    , m_transform(new TObjtransForm(&form))
+    , m_assistant(new TAutorAssistForm(form))
+    , m_editorFont(new EditorFont(this))
+    , m_editorFontDialog(new TEditorSchriftartForm(*m_editorFont, &form))
+    , m_documentFont(new TSchriftartForm(m_state.document(), &form))
 {
     setObjectName(u"Autorenfunktion"_s);
     const auto changed = [this] { pageChanged(); };
@@ -51,6 +66,63 @@ AuthoringCommands::AuthoringCommands(TForm1& form, ProgressReporter& progress)
     m_properties->pageChanged = changed;
     m_properties->titleChanged = [this] { m_form.ShowTitle(); };
     buildMenu();
+    RegisterEditorFontSubstitutes();
+    m_state.settingsRead = [this] { m_editorFont->LoadFrom(m_state.settings()); };
+    m_state.settingsWriting = [this] { m_editorFont->StoreTo(m_state.settings()); };
+    m_state.assistantRequested = [this] { m_assistant->ShowAtPlace(); };
+    // Another Document in place of the edited one: the editor's selection and steps go.
+    auto shown = m_state.documentShown;
+    m_state.documentShown = [this, shown] {
+        m_objectEditor->DocumentReplaced();
+        if (shown)
+            shown();
+    };
+    connect(m_assistant, &TAutorAssistForm::visibilityChanged, this, [this](bool visible) {
+        m_assistantAction->setText(visible ? u"Assistent ausblenden"_s
+                                           : u"&Assistent einblenden"_s);
+    });
+    AddNewDocumentCommand({"NeuBildbeschriftung1", u"Freie Text-&Bild-/Bild-Text-Zuordnung"_s,
+                           kDokTypFreieZuordnung, kUnterTypLueckentext, 4},
+                          [this] { m_objectEditor->Open(); });
+    auto* cloze = new ClozeCommands(m_form, *m_passwords);
+    cloze->AddCommands(*this);
+    m_assistant->UpdateHints();
+    // The object editor's text field is an editor field like the others.
+    if (auto* memo = m_objectEditor->findChild<QPlainTextEdit*>(u"BezMemo"_s))
+        m_editorFont->Follow(memo, [memo](const QFont& font) { memo->setFont(font); });
+}
+
+void AuthoringCommands::AddNewDocumentCommand(const NeuDokumentBefehl& row,
+                                              std::function<void()> openEditor)
+{
+    const auto run = [this, row, openEditor] {
+        if (m_state.BeginNewDocument(row.dokTyp, row.dokUnterTyp) && openEditor)
+            openEditor();
+    };
+    // Both menus keep the rows in their order, whatever order the editors add them in.
+    const auto insert = [&row, &run](QMenu* menu, const QString& caption, const QString& name) {
+        auto* action = new QAction(caption, menu);
+        action->setObjectName(name);
+        action->setProperty("reihenfolge", row.reihenfolge);
+        QAction* before = nullptr;
+        for (QAction* other : menu->actions()) {
+            const QVariant order = other->property("reihenfolge");
+            if (order.isValid() && order.toInt() > row.reihenfolge) {
+                before = other;
+                break;
+            }
+        }
+        menu->insertAction(before, action);
+        QObject::connect(action, &QAction::triggered, menu, run);
+    };
+    insert(m_neuMenu, row.caption + u"..."_s, QString::fromLatin1(row.handler));
+    insert(m_assistant->NeuPopupMenu(), row.caption,
+           u"Assistent"_s + QString::fromLatin1(row.handler));
+}
+
+void AuthoringCommands::SetDocumentEditor(qint32 dokTyp, std::function<void()> openEditor)
+{
+    m_editors[dokTyp] = std::move(openEditor);
 }
 
 void AuthoringCommands::buildMenu()
@@ -58,18 +130,14 @@ void AuthoringCommands::buildMenu()
     m_menu = new QMenu(u"&Autorenfunktion"_s, &m_form);
     m_menu->setObjectName(u"AutorenfunktionMenu"_s);
 
-    QMenu* neu = m_menu->addMenu(u"&Neues Dokument anlegen"_s);
-    neu->setObjectName(u"NeuesDokumentMenu"_s);
-    AddCommand(*neu, "NeuBildbeschriftung1", u"Freie Text-&Bild-/Bild-Text-Zuordnung..."_s, {},
-               [this] { NeuBildbeschriftung1Click(); });
-
-    // --- cloze documents: their new-document entries and their F2 editor ---
-    auto* cloze = new ClozeCommands(m_form, *m_passwords);
-    cloze->AddNewDocumentEntries(*neu);
+    m_neuMenu = m_menu->addMenu(u"&Neues Dokument anlegen"_s);
+    m_neuMenu->setObjectName(u"NeuesDokumentMenu"_s);
+    m_assistantAction = AddCommand(*m_menu, "Assistenteinblenden1", u"&Assistent einblenden"_s,
+                                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)},
+                                   [this] { Assistenteinblenden1Click(); });
+    m_menu->addSeparator();
     AddCommand(*m_menu, "InhalteBearbeiten1", u"&Dokument bearbeiten..."_s,
-               {QKeySequence(Qt::Key_F2)}, [cloze] { cloze->InhalteBearbeiten(); });
-    // --- end of the cloze entries ---
-
+               {QKeySequence(Qt::Key_F2)}, [this] { InhalteBearbeiten1Click(); });
     AddCommand(*m_menu, "Dokumenteigenschaften1", u"Dokument&eigenschaften..."_s,
                {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)},
                [this] { Dokumenteigenschaften1Click(); });
@@ -97,8 +165,17 @@ void AuthoringCommands::buildMenu()
                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
                [this] { BasisbildGroesse1Click(); });
 
-    // The object editor's submenu and the editor font will stand before this line.
+    QMenu* objekte = m_menu->addMenu(u"Objekteditor: &Texte, Bilder, Infopunkte"_s);
+    objekte->setObjectName(u"ObjekteditorMenu"_s);
+    AddCommand(*objekte, "BeschriftungEdit", u"&Bearbeiten..."_s, {QKeySequence(Qt::Key_F3)},
+               [this] { BeschriftungEditClick(); });
+    AddCommand(*objekte, "Transformieren1", u"&Transformieren..."_s, {},
+               [this] { Transformieren1Click(); });
+    AddCommand(*objekte, "AlleBeschriftungenloeschen1", u"Alle &löschen"_s, {},
+               [this] { AlleBeschriftungenloeschen1Click(); });
     m_menu->addSeparator();
+    AddCommand(*m_menu, "EditorSchriftart1", u"Edi&tor-Schriftart..."_s, {},
+               [this] { EditorSchriftart1Click(); });
     AddCommand(*m_menu, "Vorschaubilder1", u"&Vorschaubilder generieren..."_s, {},
                [this] { m_form.VorschaubilderClick(); });
 
@@ -109,6 +186,9 @@ void AuthoringCommands::buildMenu()
     else
         bar->addMenu(m_menu);
     m_form.addLearningViewOnly(m_menu->menuAction());
+    if (QMenu* optionen = m_form.findChild<QMenu*>(u"OptionenMenu"_s))
+        AddCommand(*optionen, "Schriftart1", u"Schrift&art..."_s, {},
+                   [this] { Schriftart1Click(); });
 }
 
 void AuthoringCommands::pageChanged()
@@ -120,10 +200,66 @@ void AuthoringCommands::pageChanged()
 
 void AuthoringCommands::NeuBildbeschriftung1Click()
 {
-    if (!m_state.BeginNewDocument(kDokTypFreieZuordnung, kUnterTypLueckentext))
+    if (QAction* action = m_neuMenu->findChild<QAction*>(u"NeuBildbeschriftung1"_s))
+        action->trigger();
+}
+
+void AuthoringCommands::Assistenteinblenden1Click()
+{
+    if (m_assistant->isVisible())
+        m_assistant->hide();
+    else
+        m_assistant->ShowAtPlace();
+}
+
+void AuthoringCommands::InhalteBearbeiten1Click()
+{
+    const auto editor = m_editors.find(m_state.document().Header.DokTyp);
+    if (editor != m_editors.end() && editor->second)
+        editor->second();
+    else
+        m_objectEditor->Open();
+}
+
+void AuthoringCommands::BeschriftungEditClick()
+{
+    m_objectEditor->Open();
+}
+
+void AuthoringCommands::Transformieren1Click()
+{
+    Document& doc = m_state.document();
+    if (doc.Objektliste.isEmpty()) {
+        m_messages.information(kKeineTransformObjekte);
         return;
-    if (openObjectEditor)
-        openObjectEditor();
+    }
+    const std::optional<ObjTransform> t = m_transform->Ask();
+    if (!t)
+        return;
+    m_objectEditor->editor().select(-1);
+    m_objectEditor->editor().Transform(*t);
+    pageChanged();
+}
+
+void AuthoringCommands::AlleBeschriftungenloeschen1Click()
+{
+    if (!m_state.document().DeleteAuthoredObjects(m_messages, m_state))
+        return;
+    // The list changed under the editor: nothing of it can be undone any more.
+    m_objectEditor->editor().undoStack().clear();
+    m_objectEditor->editor().select(-1);
+    pageChanged();
+}
+
+void AuthoringCommands::EditorSchriftart1Click()
+{
+    m_editorFontDialog->Edit();
+}
+
+void AuthoringCommands::Schriftart1Click()
+{
+    if (m_documentFont->Edit())
+        pageChanged();
 }
 
 void AuthoringCommands::Dokumenteigenschaften1Click()

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <QObject>
+#include <QString>
 
+class QAction;
 class QMenu;
 
 namespace lw {
@@ -10,11 +13,29 @@ namespace lw {
 class Messages;
 class MainState;
 class ProgressReporter;
+class EditorFont;
+class TAutorAssistForm;
 class TBildErwForm;
+class TEditorSchriftartForm;
+class TObjEditneuForm;
+class TObjtransForm;
+class TSchriftartForm;
 class TBilderPasswortForm;
 class TForm1;
 class TProjektInfoForm;
 class TSeitenverhaeltnisForm;
+
+// One new-document command: the same row makes the item of the main window's submenu
+// (caption + "...") and of the assistant's menu.
+struct NeuDokumentBefehl {
+    const char* handler; // the action's object name
+    QString caption;     // as the assistant shows it
+    qint32 dokTyp;
+    qint32 dokUnterTyp;
+    // The place among the new-document commands; rows are kept in this order whatever
+    // order they are added in.
+    int reihenfolge;
+};
 
 // The commands of the menu "&Autorenfunktion" and the dialogs they open, each made once
 // with the main window. The menu is usable in the learning view only.
@@ -23,9 +44,30 @@ class AuthoringCommands : public QObject {
 public:
     AuthoringCommands(TForm1& form, ProgressReporter& progress);
 
+    // Each editor adds its new-document command: the command begins a new document of
+    // the row's type and then opens the editor.
+    void AddNewDocumentCommand(const NeuDokumentBefehl& row, std::function<void()> openEditor);
+    // "&Dokument bearbeiten..." opens the editor registered for the document type; the
+    // object editor for the free assignment and every type without one.
+    void SetDocumentEditor(qint32 dokTyp, std::function<void()> openEditor);
+
     // "Freie Text-&Bild-/Bild-Text-Zuordnung...": begins a new document of that type and
-    // opens its editor.
+    // opens the object editor.
     void NeuBildbeschriftung1Click();
+    // "&Assistent einblenden" / "Assistent ausblenden".
+    void Assistenteinblenden1Click();
+    // "&Dokument bearbeiten...".
+    void InhalteBearbeiten1Click();
+    // "&Bearbeiten..." of the object editor.
+    void BeschriftungEditClick();
+    // "&Transformieren...".
+    void Transformieren1Click();
+    // "Alle &löschen".
+    void AlleBeschriftungenloeschen1Click();
+    // "Edi&tor-Schriftart...".
+    void EditorSchriftart1Click();
+    // "Schrift&art..." of the options menu and the object editor's "Schriftart...".
+    void Schriftart1Click();
     // "Dokument&eigenschaften...".
     void Dokumenteigenschaften1Click();
     // "&Seitenverhältnis...".
@@ -37,15 +79,17 @@ public:
     void BasisbildLoeschen1Click();
     void BasisbildGroesse1Click();
 
-    // The editor a new free assignment opens in; until the object editor is there, the
-    // new document waits on the page for its base picture and properties.
-    std::function<void()> openObjectEditor;
-
     QMenu* menu() const { return m_menu; }
     TBilderPasswortForm& passwords() const { return *m_passwords; }
     TSeitenverhaeltnisForm& ratio() const { return *m_ratio; }
     TBildErwForm& basePicture() const { return *m_bildErw; }
     TProjektInfoForm& properties() const { return *m_properties; }
+    TObjEditneuForm& objectEditor() const { return *m_objectEditor; }
+    TObjtransForm& transform() const { return *m_transform; }
+    TAutorAssistForm& assistant() const { return *m_assistant; }
+    EditorFont& editorFont() const { return *m_editorFont; }
+    TEditorSchriftartForm& editorFontDialog() const { return *m_editorFontDialog; }
+    TSchriftartForm& documentFont() const { return *m_documentFont; }
 
 private:
     void buildMenu();
@@ -60,6 +104,15 @@ private:
     TSeitenverhaeltnisForm* m_ratio;
     TBildErwForm* m_bildErw;
     TProjektInfoForm* m_properties;
+    TObjEditneuForm* m_objectEditor;
+    TObjtransForm* m_transform;
+    TAutorAssistForm* m_assistant;
+    EditorFont* m_editorFont;
+    TEditorSchriftartForm* m_editorFontDialog;
+    TSchriftartForm* m_documentFont;
+    QMenu* m_neuMenu = nullptr;
+    QAction* m_assistantAction = nullptr;
+    std::map<qint32, std::function<void()>> m_editors;
 };
 
 // Puts "&Autorenfunktion" into the window's menu bar, before "&Hilfe", with its dialogs.

@@ -1,6 +1,8 @@
 #include "editors/ui/clozecommands.h"
 
 #include "document/documenttypes.h"
+#include "editors/editorfont.h"
+#include "editors/ui/authoringmenu.h"
 #include "editors/ui/tlueckeditform.h"
 #include "mainwindow/programsettings.h"
 #include "mainwindow/ui/tform1.h"
@@ -24,28 +26,27 @@ ClozeCommands::ClozeCommands(TForm1& form, PasswordEntry& passwords)
     m_editor->SetEditorFont(font);
 }
 
-void ClozeCommands::AddNewDocumentEntries(QMenu& neu)
+void ClozeCommands::AddCommands(AuthoringCommands& authoring)
 {
-    const struct {
-        const char* name;
-        QString caption;
-        qint32 subtype;
-    } entries[] = {
-        {"NeuLueckentext1", u"&Lückentext..."_s, kUnterTypLueckentext},
-        {"TabellarischeTextzuordnung1", u"&Tabellarische Text-Bild-/Bild-Text-Zuordnung..."_s,
-         kUnterTypTabellarisch},
-        {"CTest1", u"&C-Test-Generator..."_s, kUnterTypCTest},
+    // Their places among all the new-document commands.
+    const NeuDokumentBefehl rows[] = {
+        {"NeuLueckentext1", u"&Lückentext"_s, kDokTypLueckentext, kUnterTypLueckentext, 0},
+        {"TabellarischeTextzuordnung1", u"&Tabellarische Text-Bild-/Bild-Text-Zuordnung"_s,
+         kDokTypLueckentext, kUnterTypTabellarisch, 3},
+        {"CTest1", u"&C-Test-Generator"_s, kDokTypLueckentext, kUnterTypCTest, 5},
         {"ErweiterterLueckentextmitFalschwoertern1",
-         u"Erweiterter Lückentext mit &Falschwörtern..."_s, kUnterTypLueckentextFalschwoerter},
-        {"ErweiterterCTestmitFalschwoertern1", u"Erweiterter C-Test mit Falschwörtern..."_s,
-         kUnterTypCTestFalschwoerter},
+         u"Erweiterter Lückentext mit &Falschwörtern"_s, kDokTypLueckentext,
+         kUnterTypLueckentextFalschwoerter, 6},
+        {"ErweiterterCTestmitFalschwoertern1", u"Erweiterter C-Test mit Falschwörtern"_s,
+         kDokTypLueckentext, kUnterTypCTestFalschwoerter, 7},
     };
-    for (const auto& e : entries) {
-        QAction* action = neu.addAction(e.caption);
-        action->setObjectName(QString::fromLatin1(e.name));
-        connect(action, &QAction::triggered, this,
-                [this, subtype = e.subtype] { NeuLueckentext(subtype); });
-    }
+    for (const NeuDokumentBefehl& row : rows)
+        authoring.AddNewDocumentCommand(row, [this] { Lueckentextbearbeiten1Click(); });
+    authoring.SetDocumentEditor(kDokTypLueckentext, [this] { Lueckentextbearbeiten1Click(); });
+    // The editor's text fields follow the editor font.
+    authoring.editorFont().Follow(m_editor, [this](const QFont& font) {
+        m_editor->SetEditorFont(font);
+    });
 }
 
 void ClozeCommands::NeuLueckentext(int subtype)
@@ -65,14 +66,6 @@ bool ClozeCommands::Lueckentextbearbeiten1Click()
     m_form.ShowTitle();
     m_form.UpdateModeDisplay();
     m_form.Redraw();
-    return true;
-}
-
-bool ClozeCommands::InhalteBearbeiten()
-{
-    if (m_form.state().document().Header.DokTyp != kDokTypLueckentext)
-        return false;
-    Lueckentextbearbeiten1Click();
     return true;
 }
 

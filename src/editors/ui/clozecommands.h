@@ -2,10 +2,9 @@
 
 #include <QObject>
 
-class QMenu;
-
 namespace lw {
 
+class AuthoringCommands;
 class PasswordEntry;
 class TForm1;
 class TLueckEditForm;
@@ -17,16 +16,15 @@ class ClozeCommands : public QObject {
 public:
     ClozeCommands(TForm1& form, PasswordEntry& passwords);
 
-    // Puts "&Lückentext...", "&Tabellarische Text-Bild-/Bild-Text-Zuordnung...",
-    // "&C-Test-Generator..." and both entries with wrong words into the menu.
-    void AddNewDocumentEntries(QMenu& neu);
+    // The five new-document commands of the cloze family ("&Lückentext",
+    // "&Tabellarische Text-Bild-/Bild-Text-Zuordnung", "&C-Test-Generator" and both with
+    // wrong words) and the cloze editor as the editor of DokTyp 1.
+    void AddCommands(AuthoringCommands& authoring);
 
     // Begins a new cloze document of the subtype and opens the editor on it.
     void NeuLueckentext(int subtype);
     // Edits the open cloze document; after OK the view shows it anew. True after OK.
     bool Lueckentextbearbeiten1Click();
-    // "&Dokument bearbeiten..." for the types handled here; false for the others.
-    bool InhalteBearbeiten();
 
     TLueckEditForm& editor() const { return *m_editor; }
 

@@ -1007,6 +1007,11 @@ void TForm1::ShowInfoPoint(const ObjDataTyp& point)
     m_infoBox->ShowInfoText(point.Text, m_state->document().Schriftart, this);
 }
 
+void TForm1::TestPoint(const ObjDataTyp& point)
+{
+    m_clicks->OpenPoint(point);
+}
+
 void TForm1::AbdeckerBtnClick()
 {
     m_coverSheet->Toggle(m_learningView->imageRect());

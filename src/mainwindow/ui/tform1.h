@@ -104,6 +104,8 @@ public:
     AuthoringCommands* authoring() const { return m_authoring; }
     // The info window shows an info point's text.
     void ShowInfoPoint(const ObjDataTyp& point);
+    // Opens a point or link as a click in the learning view would.
+    void TestPoint(const ObjDataTyp& point);
 
     bool toolBarCollapsed() const { return m_toolBarCollapsed; }
     bool toolBarLeft() const { return m_state->settings().WerkzeugPos != 0; }
