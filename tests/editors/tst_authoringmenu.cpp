@@ -13,6 +13,7 @@
 #include "document/ui/tbilderpasswortform.h"
 #include "document/ui/tprojektinfoform.h"
 #include "document/ui/tseitenverhaeltnisform.h"
+#include "authoringwindow.h"
 #include "editors/ui/authoringmenu.h"
 #include "editors/ui/tobjeditneuform.h"
 #include "mainstatefixture.h"
@@ -49,31 +50,8 @@ const QString kAbbrechen = u"<Abbrechen>"_s;
 
 // A main window of a fresh installation, shown, with the test's messages in place. The
 // window goes first, before the recorder it talks to.
-struct Window {
-    lwtest::Installation inst;
-    lw::MemorySettingsStore store;
-    lw::MemorySecretStore secrets;
-    RecordingMessages messages;
-    std::unique_ptr<lw::TForm1> form;
-
-    Window()
-        : form(std::make_unique<lw::TForm1>(store, secrets, inst.folders()))
-    {
-        form->setMessages(&messages);
-        form->Activate({});
-        form->show();
-    }
-    ~Window() { form.reset(); }
-    lw::MainState& state() { return form->state(); }
-    lw::Document& doc() { return form->state().document(); }
-    lw::AuthoringCommands& authoring() { return *form->authoring(); }
+struct Window : lwtest::AuthoringWindow {
     bool objectEditorShown() { return form->authoring()->objectEditor().isVisible(); }
-    void trigger(const QString& name)
-    {
-        QAction* a = form->action(name);
-        QVERIFY2(a, qPrintable(name));
-        a->trigger();
-    }
     // A free assignment begun from the menu, with picture as its base picture from the
     // clipboard.
     void beginWith(const QImage& picture)

@@ -1,6 +1,7 @@
 // Each cloze variant in the real main window: begun from the menu, written in the
 // editor, saved, opened again with its gaps covered on the page, and asked in an
 // individual exercise.
+#include "authoringwindow.h"
 #include "../common/modalscript.h"
 #include "../mainwindow/mainstatefixture.h"
 #include "document/document.h"
@@ -31,23 +32,7 @@ namespace {
 // The colour of a covered field on the page.
 const QColor kDeckFarbe(0xCA, 0xE4, 0xFF);
 
-struct Window {
-    lwtest::Installation inst;
-    lw::MemorySettingsStore store;
-    lw::MemorySecretStore secrets;
-    lwtest::RecordingMessages messages;
-    std::unique_ptr<lw::TForm1> form;
-
-    Window()
-        : form(std::make_unique<lw::TForm1>(store, secrets, inst.folders()))
-    {
-        form->setMessages(&messages);
-        form->Activate({});
-        form->show();
-    }
-    ~Window() { form.reset(); }
-    lw::Document& doc() { return form->state().document(); }
-};
+using Window = lwtest::AuthoringWindow;
 
 int Count(const lw::Document& doc, qint32 typ)
 {

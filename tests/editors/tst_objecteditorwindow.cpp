@@ -1,6 +1,7 @@
 // The object editor's window, the author assistant and the editor font in the real main
 // window: an arrow drag on the page, opening and closing, the assistant's hints and
 // place, the editor font reaching an open field, and "&Dokument bearbeiten..." by type.
+#include "authoringwindow.h"
 #include "common/modalscript.h"
 #include "document/document.h"
 #include "editors/editorfont.h"
@@ -38,33 +39,10 @@ using lwtest::RecordingMessages;
 
 namespace {
 
-struct Window {
-    lwtest::Installation inst;
-    lw::MemorySettingsStore store;
-    lw::MemorySecretStore secrets;
-    RecordingMessages messages;
-    std::unique_ptr<lw::TForm1> form;
-
-    Window()
-        : form(std::make_unique<lw::TForm1>(store, secrets, inst.folders()))
-    {
-        form->setMessages(&messages);
-        form->Activate({});
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    ~Window() { form.reset(); }
-    lw::MainState& state() { return form->state(); }
-    lw::Document& doc() { return form->state().document(); }
-    lw::AuthoringCommands& authoring() { return *form->authoring(); }
+struct Window : lwtest::AuthoringWindow {
+    Window() { QVERIFY(QTest::qWaitForWindowExposed(form.get())); }
     lw::TObjEditneuForm& editorWindow() { return authoring().objectEditor(); }
     lw::ObjectEditor& editor() { return editorWindow().editor(); }
-    void trigger(const QString& name)
-    {
-        QAction* a = form->action(name);
-        QVERIFY2(a, qPrintable(name));
-        a->trigger();
-    }
     template <typename T> T* field(const QString& name)
     {
         T* w = editorWindow().findChild<T*>(name);

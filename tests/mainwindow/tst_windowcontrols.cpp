@@ -1,6 +1,7 @@
 // Every window of the program is built from the program's own controls: each command
 // button is an own button with its face, and the main window's bars are panels that
 // show the current mode, numbering and tool pressed.
+#include "../exercise/exercisewindow.h"
 #include "common/recordingmailhandoff.h"
 #include "common/ui/tbitbtn2.h"
 #include "common/ui/thoverpanel.h"
@@ -46,42 +47,14 @@ using lwtest::RecordingMessages;
 
 namespace {
 
-// A main window of a fresh installation holding a free assignment of three labels.
-struct Program {
-    QTemporaryDir dir;
-    lw::MemorySettingsStore store;
-    lw::MemorySecretStore secrets;
-    RecordingMessages messages;
+// What the windows made beside the main window talk to; it outlives the main window.
+struct Recorders {
     lwtest::RecordingSound sound;
     lwtest::RecordingMailHandOff mail;
-    std::unique_ptr<lw::TForm1> form;
+};
 
-    Program()
-        : form(std::make_unique<lw::TForm1>(
-              store, secrets,
-              lw::LocateProgramFolders(dir.filePath(u"prog"_s), dir.filePath(u"daten"_s),
-                                       [](const QString&) { return true; })))
-    {
-        form->setMessages(&messages);
-        lw::Document& doc = form->state().document();
-        doc.NewDocument();
-        QImage picture(600, 400, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        doc.Basisbild = picture;
-        const QStringList words{u"Ahorn"_s, u"Birke"_s, u"Eiche"_s};
-        for (int i = 0; i < words.size(); ++i) {
-            const double at = 0.2 + 0.25 * i;
-            doc.AddObject(lw::kTypAbfrageBeschriftung, 1, words[i], 12, at, at, at, at, -1);
-        }
-        form->state().settings().UebNameEingabe = false;
-        form->state().settings().UebErgebAnzeigen = false;
-        form->exercise()->optionMemory().DialogVorJederUebung = false;
-        form->resize(1000, 700);
-        form->show();
-        form->UpdateModeDisplay();
-        form->Redraw();
-    }
-
+// A main window of a fresh installation holding a free assignment of three labels.
+struct Program : Recorders, lwtest::ExerciseWindow {
     lw::THoverPanel* panel(const QString& name) const
     {
         return form->findChild<lw::THoverPanel*>(name);
