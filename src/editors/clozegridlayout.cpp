@@ -174,7 +174,7 @@ void drawGridLines(QPainter& p, const Document& doc, const ClozePage& page,
 ClozeGridGeometry ClozeGridGeometryFor(const Document& doc, const LayoutTarget& target)
 {
     const ClozePage page = ClozePageFor(doc, target);
-    const RandTyp& m = doc.Header.EinrueckRand;
+    const RandTyp m = ClozeMargins(doc);
     ClozeGridGeometry g;
     g.rows = std::clamp(doc.Header.LueckenTabelleZeilen, 1, kZellenZeilen);
     g.columns = std::clamp(doc.Header.LueckenTabelleSpalten, 1, kZellenSpalten);

@@ -6,6 +6,7 @@
 #include "page/viewstate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace lw {
@@ -17,12 +18,38 @@ constexpr double kReferenceWidth = 870.0;
 constexpr double kReferenceHeight = 22.0;
 constexpr double kShrinkPart = 0.1;
 
+double Fraction(double margin)
+{
+    return std::isfinite(margin) ? std::clamp(margin, 0.0, 1.0) : 0.0;
+}
+
+// Two margins that meet or cross leave no page; they give way in proportion.
+void LeaveRoom(double& before, double& after)
+{
+    constexpr double kMostTogether = 0.95;
+    const double sum = before + after;
+    if (sum > kMostTogether) {
+        before = before / sum * kMostTogether;
+        after = after / sum * kMostTogether;
+    }
+}
+
 } // namespace
+
+RandTyp ClozeMargins(const Document& doc)
+{
+    const RandTyp& stored = doc.Header.EinrueckRand;
+    RandTyp m{Fraction(stored.Links), Fraction(stored.Oben), Fraction(stored.Rechts),
+              Fraction(stored.Unten)};
+    LeaveRoom(m.Links, m.Rechts);
+    LeaveRoom(m.Oben, m.Unten);
+    return m;
+}
 
 ClozePage ClozePageFor(const Document& doc, const LayoutTarget& target)
 {
     const QSize size = target.pageSize.isEmpty() ? DocumentCanvasSize(doc) : target.pageSize;
-    const RandTyp& m = doc.Header.EinrueckRand;
+    const RandTyp m = ClozeMargins(doc);
     ClozePage page;
     page.width = size.width();
     page.height = size.height();

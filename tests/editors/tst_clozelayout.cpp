@@ -4,8 +4,11 @@
 #include "document/document.h"
 #include "editors/clozegridlayout.h"
 #include "editors/clozelayout.h"
+#include "editors/clozepage.h"
 #include "page/richtextline.h"
 
+#include <cmath>
+#include <limits>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -288,6 +291,47 @@ private slots:
         QVERIFY(clock.elapsed() < 20000);
         for (const lw::ObjDataTyp* g : OfKind(doc, lw::kTypLueckenfeld))
             QVERIFY(g->Ky < 1.1);
+    }
+
+    void damagedMarginsKeepThePageWhole_data()
+    {
+        QTest::addColumn<qint32>("subtype");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("bottom");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        for (const auto& [name, subtype] :
+             {std::pair{"running", lw::kUnterTypLueckentext}, {"grid", lw::kUnterTypTabellarisch}}) {
+            QTest::addRow("%s, not a number", name) << subtype << nan << nan;
+            QTest::addRow("%s, infinite", name) << subtype << inf << -inf;
+            QTest::addRow("%s, far below zero", name) << subtype << -1e300 << -1e300;
+            QTest::addRow("%s, far beyond the page", name) << subtype << 1e300 << 1e300;
+            QTest::addRow("%s, crossing", name) << subtype << 0.7 << 0.8;
+        }
+    }
+    void damagedMarginsKeepThePageWhole()
+    {
+        QFETCH(qint32, subtype);
+        QFETCH(double, left);
+        QFETCH(double, bottom);
+        lw::Document doc = ClozeDocument(u"ein <<Wort>> und <<noch>> eins"_s, subtype);
+        doc.Header.EinrueckRand = {left, 0.05, 0.7, bottom};
+        doc.Header.LueckenTabelleZeilen = 2;
+        doc.Header.LueckenTabelleSpalten = 2;
+        doc.Header.Zellen[0][0].Text = doc.Header.Lueckentext;
+        doc.Header.Zellen[1][1].Art = lw::kZelleAbfrageText;
+        doc.Header.Zellen[1][1].Text = u"unten"_s;
+        lw::ClozeLayout(doc, true, Page());
+
+        const lw::ClozePage page = lw::ClozePageFor(doc, Page());
+        QVERIFY(page.left >= 0 && page.right >= 0 && page.left + page.right < kW);
+        QVERIFY(page.top >= 0 && page.bottom >= 0 && page.top + page.bottom < kH);
+        QVERIFY(doc.Header.TextHoehe < 0);
+        QVERIFY(!doc.Objektliste.isEmpty());
+        for (const lw::ObjDataTyp& o : doc.Objektliste) {
+            QVERIFY2(std::isfinite(o.Kx) && std::isfinite(o.Ky), qPrintable(QString::number(o.Typ)));
+            QVERIFY(o.Kx >= 0.0 && o.Kx <= 1.0);
+        }
     }
 
     void gridCellsByKind_data()
