@@ -52,7 +52,12 @@ lw::Document cloze()
 void BM_ClozeLayoutWithCreation(benchmark::State& state)
 {
     lw::Document doc = cloze();
+    // A trailing blank changes nothing on the page, but the layout takes it for a new text:
+    // every round searches the font height again instead of reusing the last fit.
+    const QString texts[] = {doc.Header.Lueckentext, doc.Header.Lueckentext + u' '};
+    int round = 0;
     for (auto _ : state) {
+        doc.Header.Lueckentext = texts[round++ % 2];
         lw::RunDocumentLayout(doc, true, lw::LayoutTarget{});
         benchmark::DoNotOptimize(doc.Objektliste.size());
     }

@@ -5,6 +5,9 @@
 #include "editors/clozepage.h"
 #include "page/viewstate.h"
 
+#include <QPaintDevice>
+#include <QPainter>
+
 namespace lw {
 
 namespace {
@@ -29,6 +32,37 @@ void addWrongWords(Document& doc)
     }
 }
 
+// Everything the fit of a running text depends on. Each redraw lays the text out again;
+// while none of this changed, the height found last time is still the one that fits.
+struct FitInputs {
+    QString text;
+    QString family;
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    qint32 minLuecke = 0;
+    int dpiX = 0;
+    int dpiY = 0;
+    friend bool operator==(const FitInputs&, const FitInputs&) = default;
+};
+
+FitInputs FitInputsOf(const Document& doc, const LayoutTarget& target, const ClozePage& page)
+{
+    const QPaintDevice* device = target.painter ? target.painter->device() : nullptr;
+    return {doc.Header.Lueckentext, doc.Schriftart,       page.width,
+            page.height,            page.left,            page.top,
+            page.right,             page.bottom,          doc.Header.MinLuecke,
+            device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0};
+}
+
+struct LastFit {
+    FitInputs inputs;
+    int fontHeight = 0;
+};
+
 } // namespace
 
 void ClozeTextLayout(Document& doc, bool createObjects, const LayoutTarget& target)
@@ -46,14 +80,20 @@ void ClozeTextLayout(Document& doc, bool createObjects, const LayoutTarget& targ
     const QStringList lines = ClozeLines(doc.Header.Lueckentext);
 
     const int limit = page.height - page.bottom;
-    const int fontHeight = FitClozeFontHeight(page.width, limit, [&](int height) {
-        RichTextLineInput in = ClozeLineInput(doc, target, page.width, page.height, height);
-        in.measureOnly = true;
-        in.rightMargin = page.right;
-        in.x = page.left;
-        in.stopBelow = limit;
-        return DrawClozeLines(lines, in, page.top);
-    });
+    thread_local LastFit last;
+    FitInputs inputs = FitInputsOf(doc, target, page);
+    if (!(inputs == last.inputs)) {
+        last.fontHeight = FitClozeFontHeight(page.width, limit, [&](int height) {
+            RichTextLineInput in = ClozeLineInput(doc, target, page.width, page.height, height);
+            in.measureOnly = true;
+            in.rightMargin = page.right;
+            in.x = page.left;
+            in.stopBelow = limit;
+            return DrawClozeLines(lines, in, page.top);
+        });
+        last.inputs = std::move(inputs);
+    }
+    const int fontHeight = last.fontHeight;
 
     GapObjectCursor cursor{doc};
     RichTextLineInput in = ClozeLineInput(doc, target, page.width, page.height, fontHeight);

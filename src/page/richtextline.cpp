@@ -63,9 +63,17 @@ private:
     void newLine();
     qsizetype skipBlanks(qsizetype i);
     qsizetype takeCharacter(qsizetype i);
+    bool runFits(qsizetype end);
+    bool runFitsMeasured(qsizetype end) const
+    {
+        return m_x + (end > m_runStart ? runWidth(m_runStart, end) : 0.0) <= m_limit;
+    }
     void applyTag(const RichTextTag& tag, qsizetype after);
     qsizetype tailEnd(qsizetype from) const;
     QString gapMinimum() const { return u" "_s + QString(m_minLuecke, u'X'); }
+    // Widths every gap asks for, measured once per font.
+    qreal gapMinimumWidth() const { return m_gapMinimumWidth; }
+    qreal twoXWidth() const { return m_twoXWidth; }
     qsizetype startGap(qsizetype at);
     qsizetype endGap(qsizetype at);
     void placeGapObject(const QString& content, const QString& solution, qreal b);
@@ -87,6 +95,19 @@ private:
     qsizetype m_candidate = -1; // blank to break at; -1 = none
     bool m_inGap = false;
     bool m_stopped = false; // a new line began below stopBelow
+
+    // What is known of the pending run's fit, valid while run start, position and font stay:
+    // the run fits up to m_fitsTo and no longer from m_failsFrom on.
+    struct FitKnowledge {
+        qsizetype runStart = -1;
+        qreal x = 0;
+        int font = -1;
+        qsizetype fitsTo = -1;
+        qsizetype failsFrom = 0;
+    } m_fit;
+    int m_fontGeneration = 0;
+    qreal m_gapMinimumWidth = 0;
+    qreal m_twoXWidth = 0;
 };
 
 LineRenderer::LineRenderer(const RichTextLineInput& in)
@@ -135,6 +156,11 @@ void LineRenderer::setFont()
     // Widths come from the font of the surface that draws, so that measuring and
     // drawing agree.
     m_fm = QFontMetricsF(m_font, m_in.painter ? m_in.painter->device() : nullptr);
+    ++m_fontGeneration;
+    if (m_gapMode) {
+        m_gapMinimumWidth = width(gapMinimum());
+        m_twoXWidth = width(u" XX"_s);
+    }
     if (m_painter)
         m_painter->setFont(m_font);
 }
@@ -175,9 +201,47 @@ qsizetype LineRenderer::skipBlanks(qsizetype i)
     return i;
 }
 
+// Whether the pending run up to end fits on the line. Measuring the growing run at every
+// character costs the square of the line's length; a run's width only grows with its
+// length, so one measurement far ahead settles all the characters before it, and near
+// the line's end a bisection finds the last character that fits.
+bool LineRenderer::runFits(qsizetype end)
+{
+    if (m_fit.runStart != m_runStart || m_fit.x != m_x || m_fit.font != m_fontGeneration) {
+        m_fit = FitKnowledge{m_runStart, m_x, m_fontGeneration, -1, m_s.size() + 1};
+    }
+    if (end <= m_fit.fitsTo)
+        return true;
+    if (end >= m_fit.failsFrom)
+        return false;
+    if (!runFitsMeasured(end)) {
+        m_fit.failsFrom = end;
+        return false;
+    }
+    m_fit.fitsTo = end;
+    constexpr qsizetype kLeastLookAhead = 32;
+    const qsizetype ahead =
+        std::min(m_fit.failsFrom - 1, end + std::max(kLeastLookAhead, end - m_runStart));
+    if (ahead <= end)
+        return true;
+    if (runFitsMeasured(ahead)) {
+        m_fit.fitsTo = ahead;
+        return true;
+    }
+    qsizetype fits = end;
+    qsizetype fails = ahead;
+    while (fails - fits > 1) {
+        const qsizetype middle = fits + (fails - fits) / 2;
+        (runFitsMeasured(middle) ? fits : fails) = middle;
+    }
+    m_fit.fitsTo = fits;
+    m_fit.failsFrom = fails;
+    return true;
+}
+
 qsizetype LineRenderer::takeCharacter(qsizetype i)
 {
-    if (m_x + runWidth(m_runStart, i) <= m_limit) {
+    if (runFits(i)) {
         if (m_s[i] == u' ')
             m_candidate = i;
         return i + 1;
@@ -279,7 +343,7 @@ qsizetype LineRenderer::startGap(qsizetype at)
         m_s.mid(contentStart, close < 0 ? m_s.size() - contentStart : close - contentStart);
     const QString tail = close < 0 ? QString() : m_s.mid(close + 2, tailEnd(close + 2) - close - 2);
     const qreal estimate =
-        std::max(width(gapMinimum()), width(u" "_s + firstAlternative(content) + tail));
+        std::max(gapMinimumWidth(), width(u" "_s + firstAlternative(content) + tail));
     if (m_x + estimate > m_limit && m_x > m_in.x)
         newLine();
     flush(wordStart, at);
@@ -294,7 +358,7 @@ qsizetype LineRenderer::endGap(qsizetype at)
 {
     const QString content = m_s.mid(m_runStart, at - m_runStart);
     const QString solution = firstAlternative(content);
-    qreal b = std::max({width(u" XX"_s), width(u" "_s + solution), width(gapMinimum())});
+    qreal b = std::max({twoXWidth(), width(u" "_s + solution), gapMinimumWidth()});
 
     if (m_in.mode == RichTextMode::Page) {
         placeGapObject(content, solution, b);

@@ -225,6 +225,33 @@ private slots:
             QVERIFY(g->Ky < 1.1);
     }
 
+    // Redraws reuse the last fit while nothing it depends on changed; whatever changed
+    // must be fitted anew.
+    void aRelayoutFitsWhatChanged()
+    {
+        QStringList text;
+        for (int i = 0; i < 20; ++i)
+            text << u"Zeile %1 mit einer <<L\u00fccke>>"_s.arg(i);
+        lw::Document doc = ClozeDocument(text.join(u"\r\n"_s));
+        lw::ClozeLayout(doc, true, Page());
+        const int shrunk = doc.Header.TextHoehe;
+        QVERIFY(shrunk > -22);
+
+        lw::ClozeLayout(doc, false, Page());
+        QCOMPARE(doc.Header.TextHoehe, shrunk);
+        lw::ClozeLayout(doc, false, Page(kW, kH * 4));
+        QCOMPARE(doc.Header.TextHoehe, -22);
+        lw::ClozeLayout(doc, false, Page());
+        QCOMPARE(doc.Header.TextHoehe, shrunk);
+        doc.Header.EinrueckRand.Oben = 0.5;
+        lw::ClozeLayout(doc, false, Page());
+        QVERIFY(doc.Header.TextHoehe > shrunk);
+        doc.Header.EinrueckRand.Oben = 0.05;
+        doc.Header.Lueckentext = text.mid(0, 5).join(u"\r\n"_s);
+        lw::ClozeLayout(doc, true, Page());
+        QCOMPARE(doc.Header.TextHoehe, -22);
+    }
+
     void wrongWordsBecomeObjectsOfTheirSubtypes_data()
     {
         QTest::addColumn<qint32>("subtype");
