@@ -2,6 +2,7 @@
 // editor, saved, opened again with its gaps covered on the page, and asked in an
 // individual exercise.
 #include "authoringwindow.h"
+#include "../exercise/exercisewindow.h"
 #include "../common/modalscript.h"
 #include "../mainwindow/mainstatefixture.h"
 #include "document/document.h"
@@ -9,6 +10,8 @@
 #include "editors/ui/tautoctestform.h"
 #include "editors/ui/tlueckeditform.h"
 #include "editors/ui/tlueckfalschwoerterform.h"
+#include "exercise/ui/tuebfertigform.h"
+#include "exercise/ui/typedanswerfields.h"
 #include "exercise/exercisecontrol.h"
 #include "exercise/exercisehost.h"
 #include "mainwindow/mainstate.h"
@@ -23,6 +26,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -131,6 +137,86 @@ private slots:
         lw::ExerciseControl control(w.doc(), run, exerciseHost, w.messages, random, clock);
         QVERIFY(control.StartExercise(false, 0, lw::RunKind::Individual));
         QCOMPARE(run.askedCount, gaps);
+    }
+
+    // A running and a tabular cloze written in the editor and saved, opened in another
+    // window and played there to the result window: cards dragged into the gaps, or the
+    // words typed into them.
+    void playedToTheResult_data()
+    {
+        QTest::addColumn<qint32>("subtype");
+        QTest::addColumn<int>("mode");
+        for (const auto& [name, subtype] : {std::pair{"Lückentext", lw::kUnterTypLueckentext},
+                                            {"tabellarisch", lw::kUnterTypTabellarisch}}) {
+            QTest::addRow("%s, Karten gezogen", name) << subtype << 0;
+            QTest::addRow("%s, Texteingabe", name) << subtype << 3;
+        }
+    }
+    void playedToTheResult()
+    {
+        QFETCH(qint32, subtype);
+        QFETCH(int, mode);
+        const QString command = subtype == lw::kUnterTypTabellarisch
+                                    ? u"TabellarischeTextzuordnung1"_s
+                                    : u"NeuLueckentext1"_s;
+        QTemporaryDir kept;
+        const QString path = kept.filePath(u"sonne.lwd"_s);
+        {
+            Window author;
+            lwtest::ModalScript<lw::TLueckEditForm> editor({[&](lw::TLueckEditForm& f) {
+                if (subtype == lw::kUnterTypTabellarisch) {
+                    f.grid().setText(0, 0, u"Die Sonne geht im <<Osten>> auf"_s);
+                    f.grid().setText(1, 1, u"und im <<Westen>> unter."_s);
+                } else {
+                    f.memo1()->setPlainText(
+                        u"Die Sonne geht im <<Osten>> auf\nund im <<Westen>> unter."_s);
+                }
+                f.accept();
+            }});
+            author.trigger(command);
+            QCOMPARE(editor.played, 1);
+            QImage base(870, 609, QImage::Format_RGB32);
+            base.fill(Qt::white);
+            author.doc().SetBasisbild(base);
+            QVERIFY(author.state().SaveAs(path));
+        }
+
+        lwtest::ExerciseWindow w;
+        QVERIFY(w.form->state().OpenDocument(path));
+        QCOMPARE(Count(w.form->state().document(), lw::kTypLueckenfeld), 2);
+        w.form->state().settings().UebOpt.AbfrageModus = mode;
+        w.form->state().settings().UebErgebAnzeigen = true;
+        w.form->state().settings().Sound = false;
+        w.useFakeClock();
+        w.form->Redraw();
+        QString shownRight;
+        lwtest::WhenModal<lw::TUebFertigForm> result([&](lw::TUebFertigForm& window) {
+            shownRight = window.findChild<QLabel*>(u"RichtigLab"_s)->text();
+            window.learningViewButton()->click();
+        });
+        QVERIFY(w.start());
+        QCOMPARE(w.run().queries.size(), 2);
+
+        if (mode == 0) {
+            for (const QString& word : {u"Westen"_s, u"Osten"_s}) {
+                const int card = w.cardWithText(word);
+                QVERIFY2(card >= 0, qPrintable(word));
+                w.dragCard(card, w.targetWithText(word));
+            }
+        } else {
+            for (int entry = 0; entry < w.run().queries.size(); ++entry) {
+                QLineEdit* field = w.form->exercise()->typedFields()->field(entry);
+                QVERIFY(field);
+                field->setFocus();
+                QTest::keyClicks(field, w.object(w.run().queries[entry].target).Text);
+            }
+            QTest::mouseClick(w.form->exercise()->typedFields()->okButton(), Qt::LeftButton);
+        }
+        QTRY_COMPARE(result.seen, 1);
+        QCOMPARE(shownRight, u"2  von  2"_s);
+        QCOMPARE(w.verdicts().size(), 2);
+        QCOMPARE(w.verdicts().filter(u"RICHTIG - "_s).size(), 2);
+        QCOMPARE(w.form->state().viewMode(), lw::ViewMode::Lernansicht);
     }
 };
 

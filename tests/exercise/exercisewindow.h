@@ -127,6 +127,19 @@ struct ExerciseWindow {
                               composer.ToPixels(centreOnPage(object)) - composer.windowOffset();
         return panel()->mapFrom(view, inView);
     }
+    // Drags a card with the mouse onto an object, held where the card's left edge lies
+    // over the object's centre.
+    void dragCard(int card, int object) const
+    {
+        const QRect start = run().cards[card].rect;
+        const QPoint grab = start.center();
+        const QPoint release = centreOnPanel(object) + (grab - QPoint(start.left(), grab.y()));
+        QTest::mousePress(panel(), Qt::LeftButton, {}, grab);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(panel(), grab + (release - grab) * step / 4);
+        QTest::mouseRelease(panel(), Qt::LeftButton, {}, release);
+    }
+
     // One page pixel as a fraction, the tolerance of a position given in pixels.
     double pixel() const { return 1.0 / form->state().composer().pageSize().width(); }
 

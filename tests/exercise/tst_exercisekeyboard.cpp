@@ -183,12 +183,7 @@ private slots:
         const int place = w.targetWithText(target);
         const QRect start = w.run().cards[card].rect;
         if (way == u"drag"_s) {
-            const QPoint grab = start.center();
-            const QPoint release = w.centreOnPanel(place) + (grab - QPoint(start.left(), grab.y()));
-            QTest::mousePress(w.panel(), Qt::LeftButton, {}, grab);
-            for (int step = 1; step <= 4; ++step)
-                QTest::mouseMove(w.panel(), grab + (release - grab) * step / 4);
-            QTest::mouseRelease(w.panel(), Qt::LeftButton, {}, release);
+            w.dragCard(card, place);
         } else if (way == u"click"_s) {
             QTest::mouseClick(w.panel(), Qt::LeftButton, {}, start.center());
             QTest::mouseClick(w.panel(), Qt::LeftButton, {}, w.centreOnPanel(place));
