@@ -14,6 +14,7 @@
 #include "document/ui/tprojektinfoform.h"
 #include "document/ui/tseitenverhaeltnisform.h"
 #include "authoringwindow.h"
+#include "../exercise/exercisewindow.h"
 #include "editors/ui/authoringmenu.h"
 #include "editors/ui/tobjeditneuform.h"
 #include "mainstatefixture.h"
@@ -549,6 +550,14 @@ void TestAuthoringMenu::documentBuiltFromTheMenuSavedAndReadBack()
         QCOMPARE(r.HFarbe, a.HFarbe);
     }
     QCOMPARE(read.Objektliste[2].Bild, picture);
+
+    // Played from the file in another window: the label's and the picture's cards are
+    // dragged to their places, and the result window counts both.
+    lwtest::ExerciseWindow player;
+    QVERIFY(player.form->state().OpenDocument(path));
+    QCOMPARE(lwtest::PlayToTheResult(player, [&player] { lwtest::DragEveryCardHome(player); }),
+             u"2  von  2"_s);
+    QCOMPARE(player.verdicts().filter(u"RICHTIG - "_s).size(), 2);
 }
 
 QTEST_MAIN(TestAuthoringMenu)

@@ -185,25 +185,12 @@ private slots:
         QVERIFY(w.form->state().OpenDocument(path));
         QCOMPARE(Count(w.form->state().document(), lw::kTypLueckenfeld), 2);
         w.form->state().settings().UebOpt.AbfrageModus = mode;
-        w.form->state().settings().UebErgebAnzeigen = true;
-        w.form->state().settings().Sound = false;
-        w.useFakeClock();
-        w.form->Redraw();
-        QString shownRight;
-        lwtest::WhenModal<lw::TUebFertigForm> result([&](lw::TUebFertigForm& window) {
-            shownRight = window.findChild<QLabel*>(u"RichtigLab"_s)->text();
-            window.learningViewButton()->click();
-        });
-        QVERIFY(w.start());
-        QCOMPARE(w.run().queries.size(), 2);
-
-        if (mode == 0) {
-            for (const QString& word : {u"Westen"_s, u"Osten"_s}) {
-                const int card = w.cardWithText(word);
-                QVERIFY2(card >= 0, qPrintable(word));
-                w.dragCard(card, w.targetWithText(word));
+        const QString shownRight = lwtest::PlayToTheResult(w, [&w, mode] {
+            QCOMPARE(w.run().queries.size(), 2);
+            if (mode == 0) {
+                lwtest::DragEveryCardHome(w);
+                return;
             }
-        } else {
             for (int entry = 0; entry < w.run().queries.size(); ++entry) {
                 QLineEdit* field = w.form->exercise()->typedFields()->field(entry);
                 QVERIFY(field);
@@ -211,8 +198,7 @@ private slots:
                 QTest::keyClicks(field, w.object(w.run().queries[entry].target).Text);
             }
             QTest::mouseClick(w.form->exercise()->typedFields()->okButton(), Qt::LeftButton);
-        }
-        QTRY_COMPARE(result.seen, 1);
+        });
         QCOMPARE(shownRight, u"2  von  2"_s);
         QCOMPARE(w.verdicts().size(), 2);
         QCOMPARE(w.verdicts().filter(u"RICHTIG - "_s).size(), 2);

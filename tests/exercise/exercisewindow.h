@@ -2,6 +2,7 @@
 
 // The main window the exercise widget tests run in, and what they share to drive it.
 #include "exercise/querylist.h"
+#include "exercise/ui/tuebfertigform.h"
 #include "exercise/ui/exercisepanel.h"
 #include "exercise/ui/widgetexercisehost.h"
 #include "mainwindow/ui/learningview.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -180,6 +182,36 @@ private:
     std::function<void(T&)> m_handle;
     QTimer m_timer;
 };
+
+// Starts the exercise on the window's document with the result window shown, answers it
+// with `answer` and gives what the result window showed as right ("2  von  2"), empty
+// when it never came. The result window goes back to the learning view.
+inline QString PlayToTheResult(ExerciseWindow& w, const std::function<void()>& answer)
+{
+    w.form->state().settings().UebErgebAnzeigen = true;
+    w.form->state().settings().Sound = false;
+    w.useFakeClock();
+    w.form->Redraw();
+    QString shownRight;
+    WhenModal<lw::TUebFertigForm> result([&](lw::TUebFertigForm& window) {
+        shownRight = window.findChild<QLabel*>(QStringLiteral("RichtigLab"))->text();
+        window.learningViewButton()->click();
+    });
+    if (!w.start())
+        return {};
+    answer();
+    QTest::qWaitFor([&] { return result.seen > 0; });
+    return shownRight;
+}
+
+// Every card dragged with the mouse onto the place of its own text.
+inline void DragEveryCardHome(ExerciseWindow& w)
+{
+    for (int c = 0; c < w.run().cards.size(); ++c) {
+        const QString text = w.object(w.run().cards[c].object).Text;
+        w.dragCard(c, w.targetWithText(text));
+    }
+}
 
 inline void ComparePoints(QPointF actual, QPointF expected, double tolerance)
 {
