@@ -68,6 +68,7 @@ private slots:
     void openAndCloseRestoreTheView();
     void onlyInTheLearningView();
     void typingWritesAtOnce();
+    void fieldsWaitForASelection();
     void hintsMatchTheShortcuts();
     void assistantAtItsPlace();
     void editorFontReachesAnOpenField();
@@ -182,6 +183,23 @@ void TestObjectEditorWindow::typingWritesAtOnce()
     QCOMPARE(w.doc().Objektliste[0].Ebene, lw::kEbeneInfopunkte);
     QVERIFY(w.field<QWidget>(u"PasswortEdit"_s)->isVisible());
     QVERIFY(!w.field<QWidget>(u"TAusrCombo"_s)->isVisible());
+}
+
+void TestObjectEditorWindow::fieldsWaitForASelection()
+{
+    Window w;
+    w.trigger(u"NeuBildbeschriftung1"_s);
+    QVERIFY(w.editorWindow().isVisible());
+    const QStringList fields{u"TypCombo"_s,   u"BezMemo"_s,     u"KxEdit"_s,
+                             u"SlineCheck"_s, u"FsizeCombo"_s,  u"HtgdDeckCombo"_s,
+                             u"FettCheck"_s,  u"PunktTitelEdit"_s};
+    for (const QString& name : fields)
+        QVERIFY2(!w.field<QWidget>(name)->isEnabled(), qPrintable(name));
+    w.editorWindow().NewObject(lw::kTypFixeBeschriftung);
+    for (const QString& name : fields)
+        QVERIFY2(w.field<QWidget>(name)->isEnabled(), qPrintable(name));
+    // With the line off its start point waits; the selection alone does not free it.
+    QVERIFY(!w.field<QWidget>(u"SxEdit"_s)->isEnabled());
 }
 
 void TestObjectEditorWindow::hintsMatchTheShortcuts()

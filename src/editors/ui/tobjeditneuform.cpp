@@ -175,9 +175,12 @@ void TObjEditneuForm::build()
     layout->addWidget(buildTextPanel());
     layout->addWidget(buildPicturePanel());
     layout->addWidget(buildFilePanel());
-    layout->addWidget(buildPositionGroup());
-    layout->addWidget(buildFormatGroup());
-    layout->addWidget(buildPointGroup());
+    m_positionGroup = buildPositionGroup();
+    m_formatGroup = buildFormatGroup();
+    m_pointGroup = buildPointGroup();
+    layout->addWidget(m_positionGroup);
+    layout->addWidget(m_formatGroup);
+    layout->addWidget(m_pointGroup);
     layout->addWidget(buildCommandRow());
     layout->addStretch();
 }
@@ -752,7 +755,10 @@ void TObjEditneuForm::showSelection()
     m_loading = true;
     m_id->setText(QString::number(m_editor->selected()));
     const bool has = obj != nullptr;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_typ, m_ebene, m_textPanel, m_picturePanel, m_filePanel})
+    // Without a selected object there is nothing the fields could write to.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_typ, m_ebene, m_textPanel, m_picturePanel,
+                                                     m_filePanel, m_positionGroup,
+                                                     m_formatGroup, m_pointGroup})
         w->setEnabled(has);
     for (TBitBtn2* b : std::as_const(m_typButtons))
         b->setEnabled(has);

@@ -117,6 +117,9 @@ private:
     QLineEdit* m_bildkennung = nullptr;
     QWidget* m_bildkennungRow = nullptr;
     QWidget* m_filePanel = nullptr;
+    QWidget* m_positionGroup = nullptr;
+    QWidget* m_formatGroup = nullptr;
+    QWidget* m_pointGroup = nullptr;
     QLineEdit* m_datei = nullptr;
     QLabel* m_dateiCaption = nullptr;
     QWidget* m_sizeRow = nullptr;
