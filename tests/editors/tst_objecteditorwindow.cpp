@@ -135,8 +135,17 @@ void TestObjectEditorWindow::openAndCloseRestoreTheView()
     const QRect main = w.form->geometry();
     QCOMPARE(w.editorWindow().frameGeometry().right(), main.right() - 4);
     QCOMPARE(w.editorWindow().y(), main.top() + 4);
+    // The selected object's anchor is marked while the editor is open, and only then.
+    w.doc().Objektliste[0].Sx = w.doc().Objektliste[0].Sy = 0.5;
+    w.doc().Objektliste[0].Kx = w.doc().Objektliste[0].Ky = 0.7;
+    const auto anchorMarked = [&w] {
+        const QImage page = w.state().composer().pageImage();
+        return page.pixelColor(page.width() / 2 - 4, page.height() / 2 - 4) == QColor(0xFF, 0x80, 0x00);
+    };
     w.editor().select(0);
+    QVERIFY(anchorMarked());
     w.editorWindow().Close();
+    QVERIFY(!anchorMarked());
     QVERIFY(!view.objectEditorOpen);
     QCOMPARE(view.selectedObject, -1);
     QCOMPARE(w.editor().selected(), -1);

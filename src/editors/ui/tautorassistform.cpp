@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QGridLayout>
+#include <algorithm>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 
@@ -61,6 +63,18 @@ TAutorAssistForm::TAutorAssistForm(TForm1& form)
     grid->setContentsMargins(4, 2, 4, 2);
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(1);
+    // The step titles in bold, small enough that the longest fits the window's width.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const auto widest = [&titleFont] {
+        int w = 0;
+        for (const QString& t : kSchritte)
+            w = std::max(w, QFontMetrics(titleFont).horizontalAdvance(t));
+        return w;
+    };
+    constexpr int kTitleRoom = 157;
+    while (widest() > kTitleRoom && titleFont.pointSizeF() > 6.0)
+        titleFont.setPointSizeF(titleFont.pointSizeF() - 0.5);
     int row = 0;
     int step = -1;
     int column = 0;
@@ -68,9 +82,7 @@ TAutorAssistForm::TAutorAssistForm(TForm1& form)
         if (k.step != step) {
             step = k.step;
             auto* title = new QLabel(kSchritte[static_cast<std::size_t>(step)]);
-            QFont bold = title->font();
-            bold.setBold(true);
-            title->setFont(bold);
+            title->setFont(titleFont);
             grid->addWidget(title, row++, 0, 1, 2);
             column = 0;
         }

@@ -194,7 +194,8 @@ QWidget* TObjEditneuForm::buildTypeRow()
     buttons->setSpacing(2);
     for (std::size_t i = 0; i < kObjektArten.size(); ++i) {
         const ObjektArtEintrag& art = kObjektArten[i];
-        auto* button = CommandButton(QString(art.buttonCaption).replace(u' ', u'\n'),
+        // One word a line; the caption's padding blanks would only add empty lines.
+        auto* button = CommandButton(QString(art.buttonCaption).simplified().replace(u' ', u'\n'),
                                      u"TypComboErsatz"_s + QString::number(i));
         button->setToolTip(art.buttonHint);
         button->setCheckable(true);
@@ -745,8 +746,11 @@ void TObjEditneuForm::showKind(qint32 typ)
     if (QAction* test = command(u"Testen1"_s))
         test->setEnabled(a.inExercise);
     m_positionCaption->setText(a.positionCaption);
-    for (int i = 0; i < m_typButtons.size(); ++i)
-        m_typButtons[i]->setChecked(kObjektArten[static_cast<std::size_t>(i)].typ == typ);
+    for (int i = 0; i < m_typButtons.size(); ++i) {
+        const bool current = kObjektArten[static_cast<std::size_t>(i)].typ == typ;
+        m_typButtons[i]->setChecked(current);
+        m_typButtons[i]->SetChecked(current); // drawn in the selection colour
+    }
 }
 
 void TObjEditneuForm::showSelection()
