@@ -269,6 +269,20 @@ void TestObjectEditorWindow::assistantAtItsPlace()
     for (const QAction* a : neu->actions())
         captions << a->text();
     QVERIFY(captions.contains(u"Freie Text-&Bild-/Bild-Text-Zuordnung"_s));
+    // An exercise has the page to itself; the learning view brings the assistant back,
+    // but only where it was shown before.
+    w.state().setViewMode(lw::ViewMode::Uebung);
+    w.form->UpdateModeDisplay();
+    QVERIFY(!assistant.isVisible());
+    w.state().setViewMode(lw::ViewMode::Lernansicht);
+    w.form->UpdateModeDisplay();
+    QVERIFY(assistant.isVisible());
+    toggle->trigger();
+    w.state().setViewMode(lw::ViewMode::Uebung);
+    w.form->UpdateModeDisplay();
+    w.state().setViewMode(lw::ViewMode::Lernansicht);
+    w.form->UpdateModeDisplay();
+    QVERIFY(!assistant.isVisible());
 }
 
 void TestObjectEditorWindow::editorFontReachesAnOpenField()

@@ -212,6 +212,17 @@ void AuthoringCommands::Assistenteinblenden1Click()
         m_assistant->ShowAtPlace();
 }
 
+void AuthoringCommands::ViewModeChanged(bool learningView)
+{
+    if (!learningView && m_assistant->isVisible()) {
+        m_assistant->hide();
+        m_assistantAside = true;
+    } else if (learningView && m_assistantAside) {
+        m_assistantAside = false;
+        m_assistant->ShowAtPlace();
+    }
+}
+
 void AuthoringCommands::InhalteBearbeiten1Click()
 {
     const auto editor = m_editors.find(m_state.document().Header.DokTyp);

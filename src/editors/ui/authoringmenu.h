@@ -50,6 +50,9 @@ public:
     // "&Dokument bearbeiten..." opens the editor registered for the document type; the
     // object editor for the free assignment and every type without one.
     void SetDocumentEditor(qint32 dokTyp, std::function<void()> openEditor);
+    // The assistant steps aside while an exercise or another view has the page, and
+    // comes back with the learning view.
+    void ViewModeChanged(bool learningView);
 
     // "Freie Text-&Bild-/Bild-Text-Zuordnung...": begins a new document of that type and
     // opens the object editor.
@@ -112,6 +115,7 @@ private:
     TSchriftartForm* m_documentFont;
     QMenu* m_neuMenu = nullptr;
     QAction* m_assistantAction = nullptr;
+    bool m_assistantAside = false;
     std::map<qint32, std::function<void()>> m_editors;
 };
 

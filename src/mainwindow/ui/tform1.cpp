@@ -523,6 +523,8 @@ void TForm1::UpdateModeDisplay()
         exercise->SetChecked(mode == ViewMode::Uebung);
     // A begun document has no content yet but is no longer the empty start.
     m_startPanel->setVisible(!m_state->document().IsPresent() && !m_state->documentBegun());
+    if (m_authoring)
+        m_authoring->ViewModeChanged(learning);
 }
 
 void TForm1::EnterLearningView()
