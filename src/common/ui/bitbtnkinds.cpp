@@ -53,9 +53,17 @@ const BitBtnKindInfo& KindInfo(BitBtnKind kind)
 
 QImage StandardFace(BitBtnKind kind)
 {
-    static const bool loaded = (InitButtonFaces(), true);
-    Q_UNUSED(loaded);
-    return QImage(u":/buttonfaces/"_s + EntryOf(kind).face + u".png"_s);
+    // Every button of every window asks for its face; each picture is decoded once and
+    // then shared.
+    static const std::array<QImage, kBitBtnKindCount> faces = [] {
+        InitButtonFaces();
+        std::array<QImage, kBitBtnKindCount> decoded;
+        for (int k = 0; k < kBitBtnKindCount; ++k)
+            decoded[static_cast<std::size_t>(k)] = QImage(
+                u":/buttonfaces/"_s + EntryOf(static_cast<BitBtnKind>(k)).face + u".png"_s);
+        return decoded;
+    }();
+    return faces[static_cast<std::size_t>(kind)];
 }
 
 } // namespace lw

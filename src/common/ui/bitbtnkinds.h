@@ -7,6 +7,7 @@ namespace lw {
 
 // The standard kinds of bitmap button.
 enum class BitBtnKind { Custom, OK, Cancel, Help, Yes, No, Close, Abort, Retry, Ignore, All };
+inline constexpr int kBitBtnKindCount = static_cast<int>(BitBtnKind::All) + 1;
 
 // The dialog result of a button that leaves its dialog open.
 inline constexpr int kNoModalResult = -1;
