@@ -97,9 +97,9 @@ void checkHeaderAgrees(const lw::Document& doc, bool headerOk, const lw::HeaderD
     if (!headerOk)
         fail("ReadHeader failed on a file that ReadDocument read");
     const lw::HeaderDataTyp& h = doc.Header;
-    // The question layouts count their questions anew when the document is laid out;
+    // The multiple-choice layout counts its questions anew when the document is laid out;
     // the header alone keeps the stored count.
-    const bool layoutCounts = h.DokTyp == 2 || h.DokTyp == 3;
+    const bool layoutCounts = h.DokTyp == 3;
     if (magic != doc.FormatKennung || header.DokVersion != h.DokVersion ||
         header.Titel != h.Titel || header.Autor != h.Autor || header.Bemerkung != h.Bemerkung ||
         header.Lueckentext != h.Lueckentext || header.Fragentext != h.Fragentext ||

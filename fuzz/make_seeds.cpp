@@ -9,6 +9,9 @@
 #include "document/document.h"
 #include "document/documentformat.h"
 #include "document/documentwriter.h"
+#include "editors/layouts.h"
+#include "editors/multiplechoice.h"
+#include "editors/singlequestionlayout.h"
 #include "exercise/highscores.h"
 #include "platform/messages.h"
 
@@ -177,6 +180,42 @@ lw::Document multipleChoice()
     pictures.BildAntw[1] = opaquePicture(qRgb(0, 0, 0), qRgb(255, 206, 0));
     pictures.BildAntw[2] = opaquePicture(qRgb(0, 146, 70), qRgb(206, 43, 55));
     pictures.MCInfoLinkData = {0x00FF00, 0x0000FF, 0x123456, 0x654321, 80, 90};
+    return doc;
+}
+
+// Questions as the editor stores them, of both answer kinds, laid out.
+lw::Document storedChoices()
+{
+    lw::Document doc = newDocument(lw::kDokTypMultipleChoice, 0, QStringLiteral("Europa"));
+    lw::TMultipleChoiceObj text;
+    text.Fragetext = QStringLiteral("Welche Städte liegen an der \"Donau\", welche nicht?");
+    text.Antworten = QStringLiteral("+ Wien\r\n+ Budapest<br>(Ungarn)\r\n- Prag\r\n\r\n- Rom");
+    text.Infotext = QStringLiteral("Die Donau fließt <B>durch</B> zehn Länder.");
+    text.Linkdatei = QStringLiteral("https://example.org/donau");
+    text.Infotitel = QStringLiteral("Mehr");
+    lw::TMultipleChoiceObj pictures;
+    pictures.Fragetext = QStringLiteral("Welche Flaggen sind dreifarbig?");
+    pictures.AntwortArt = lw::kAntwortArtBild;
+    pictures.BildAntwAnz = 3;
+    pictures.BildAntwZutreffend = {true, false, true};
+    pictures.BildAntw[0] = opaquePicture(qRgb(0, 0, 0), qRgb(255, 206, 0));
+    pictures.BildAntw[1] = alphaPicture();
+    pictures.BildAntw[2] = opaquePicture(qRgb(0, 146, 70), qRgb(206, 43, 55));
+    pictures.Fragebild = opaquePicture(qRgb(0, 0, 255), qRgb(255, 255, 255));
+    doc.Objektliste.append(lw::QuestionObject(text, 0));
+    doc.Objektliste.append(lw::QuestionObject(pictures, 1));
+    lw::RunDocumentLayout(doc, true, lw::LayoutTarget{});
+    return doc;
+}
+
+// Single questions with the objects their layout made, which a file keeps.
+lw::Document laidOutQuestions()
+{
+    lw::Document doc = newDocument(lw::kDokTypEinzelfragen, 0, QStringLiteral("Planeten"));
+    doc.Header.EinrueckRand = lw::DefaultMargins(lw::kDokTypEinzelfragen);
+    doc.Header.Fragentext =
+        QStringLiteral("Größter Planet? // Jupiter\r\n\r\nRoter Planet? // Mars // (4.)\r\nOhne");
+    lw::SingleQuestionLayout(doc, true);
     return doc;
 }
 
@@ -425,6 +464,9 @@ int main(int argc, char** argv)
         {"doktyp1-fulltable.lwd", clozeFullTable()},      {"doktyp2-questions.lwd", singleQuestions()},
         {"doktyp3-choice.lwd", multipleChoice()}, {"doktyp4-cluster.lwd", cluster()},
         {"doktyp5-cross.lwd", crossAssignment()}, {"doktyp6-crossword.lwd", crossword()},
+        // Questions as the editors make them.
+        {"doktyp3-stored.lwd", storedChoices()},
+        {"doktyp2-laidout.lwd", laidOutQuestions()},
     };
     lw::SilentMessages messages;
     for (const auto& [name, document] : documents) {

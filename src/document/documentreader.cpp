@@ -410,7 +410,9 @@ bool ReadDocument(Document& doc, const QString& path, bool takeFolder, qint64 st
     host.clearTopicMark();
     host.resetZoom();
     host.renumber(doc);
-    host.runLayout(doc, true);
+    // Single questions keep the objects of the file, which an author may have placed
+    // anew; their layout makes objects only on the editor's OK.
+    host.runLayout(doc, doc.Header.DokTyp != kDokTypEinzelfragen);
     if (takeFolder)
         host.takeFolder(path);
     host.resetLastMousePosition();

@@ -1,6 +1,6 @@
 #include "singlequestionlayout.h"
 
-#include "document/document.h"
+#include "document/documenthost.h"
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +64,41 @@ int SingleQuestionLayout(Document& doc, bool createObjects, bool exerciseRuns)
     }
     doc.Header.AnzFrageNummern = n;
     return n;
+}
+
+int CountQuestionLines(const QString& text)
+{
+    int count = 0;
+    for (const QString& line : text.split(u'\n'))
+        count += !line.trimmed().isEmpty();
+    return count;
+}
+
+QString QuestionCountText(int count)
+{
+    return QString::number(count) + (count == 1 ? u" Frage"_s : u" Fragen"_s);
+}
+
+SingleQuestionEdit SingleQuestionEditFrom(const Document& doc)
+{
+    const HeaderDataTyp& h = doc.Header;
+    return {h.Fragentext, h.TextCol, h.FragBtnHtgdCol, h.FragBtnTextCol, h.EinrueckRand};
+}
+
+void CommitSingleQuestionEdit(Document& doc, const SingleQuestionEdit& edit, DocumentHost& host)
+{
+    doc.Objektliste.removeIf([](const ObjDataTyp& o) { return o.Typ >= kTypErsterGenerierter; });
+    HeaderDataTyp& h = doc.Header;
+    h.Geaendert = true;
+    h.DokTyp = kDokTypEinzelfragen;
+    h.DokUnterTyp = 0;
+    h.Fragentext = edit.text;
+    h.Lueckentext.clear();
+    h.TextCol = edit.textCol;
+    h.FragBtnHtgdCol = edit.fragBtnHtgdCol;
+    h.FragBtnTextCol = edit.fragBtnTextCol;
+    h.EinrueckRand = edit.margins;
+    host.runLayout(doc, true);
 }
 
 } // namespace lw

@@ -10,6 +10,7 @@
 #include "exercise/feedbacksound.h"
 #include "exercise/normalizedtext.h"
 #include "exercise/querylist.h"
+#include "page/answerboxes.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 
@@ -186,11 +187,8 @@ void AnswerCheck::EvaluateMultipleChoice()
         m_ticks.right += correct && tick;
         m_ticks.wrong += !correct && tick;
         m_ticks.missing += correct && !tick;
-        // The answer's text follows its box; a picture answer has none.
         if (tick)
-            ticked.append(i + 1 < objects.size() && objects[i + 1].Typ == kTypMCAntwortText
-                              ? NormalizedText(objects[i + 1].Text)
-                              : QString());
+            ticked.append(AnswerTextOfBox(m_doc, int(i)));
     }
     const bool right = m_ticks.wrong == 0 && m_ticks.missing == 0;
     const QStringList lines =
@@ -216,6 +214,7 @@ bool AnswerCheck::PressObject(int object)
         if (obj.Text.size() < 2)
             obj.Text = obj.Text.leftJustified(2, u'-');
         obj.Text[1] = obj.Text[1] == u'+' ? u'-' : u'+';
+        obj.Bild = AnswerBoxPicture(obj.Text[1] == u'+');
         m_view.repaintObject(object);
         return true;
     }

@@ -55,6 +55,7 @@ private:
     void AnnounceCard(int entry);
     void AnnounceTarget(int entry);
     void AnnounceQuestion();
+    void AnnounceMultipleChoiceQuestion();
     void TimeOut();
     QString TextOf(int object) const;
 

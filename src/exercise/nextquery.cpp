@@ -1,6 +1,7 @@
 #include "document/document.h"
 #include "exercise/exercisecontrol.h"
 #include "exercise/exercisehost.h"
+#include "exercise/keyboardorder.h"
 #include "exercise/normalizedtext.h"
 #include "exercise/querylist.h"
 
@@ -52,6 +53,7 @@ void ExerciseControl::PresentQuery(int from)
             AnnounceQuestion();
         } else {
             m_host.resetAnswerBoxes(m_run.currentQuestion);
+            AnnounceMultipleChoiceQuestion();
         }
         // Another question is shown: the page changes, not just the cards.
         m_host.redraw();
@@ -141,6 +143,37 @@ void ExerciseControl::AnnounceQuestion()
                        (card->object == correct ? u" (Lösung)"_s : QString()));
     m_host.appendProtocol(QString(), false);
     m_host.appendProtocol(u"Frage Nr. %1\r\n%2"_s.arg(m_run.currentQuestion).arg(question), true);
+    m_host.appendProtocol(u"Antwortmöglichkeiten: "_s + answers.join(u", "_s), false);
+}
+
+void ExerciseControl::AnnounceMultipleChoiceQuestion()
+{
+    const auto& objects = m_doc.Objektliste;
+    QString question;
+    bool picture = false;
+    QList<int> boxes;
+    for (int i = 0; i < objects.size(); ++i) {
+        const ObjDataTyp& obj = objects[i];
+        if (obj.FrageNummer != m_run.currentQuestion)
+            continue;
+        if (obj.Typ == kTypMCFrageText)
+            question = NormalizedText(obj.Text);
+        else if (obj.Typ == kTypMCFrageBild)
+            picture = true;
+        else if (obj.Typ == kTypMCAntwortBox)
+            boxes.append(i);
+    }
+    // As the pupil reads them: the order of the run.
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [&objects](int a, int b) { return ReadsBefore(objects[a], objects[b]); });
+    QStringList answers;
+    for (const int box : std::as_const(boxes))
+        answers.append(u'"' + AnswerTextOfBox(m_doc, box) + u'"' +
+                       (objects[box].Text.startsWith(u'+') ? u" (zutreffend)"_s : QString()));
+    m_host.appendProtocol(QString(), false);
+    m_host.appendProtocol(u"Frage Nr. %1\r\n%2"_s.arg(m_run.currentQuestion)
+                              .arg(question + (picture ? u" (Bild)"_s : QString())),
+                          true);
     m_host.appendProtocol(u"Antwortmöglichkeiten: "_s + answers.join(u", "_s), false);
 }
 

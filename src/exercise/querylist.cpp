@@ -9,6 +9,17 @@ using namespace Qt::StringLiterals;
 
 namespace lw {
 
+QString AnswerTextOfBox(const Document& doc, int box)
+{
+    const auto& objects = doc.Objektliste;
+    if (box + 1 >= objects.size())
+        return {};
+    const ObjDataTyp& answer = objects[box + 1];
+    if (answer.Typ == kTypMCAntwortBild)
+        return u"Bild"_s;
+    return answer.Typ == kTypMCAntwortText ? NormalizedText(answer.Text) : QString();
+}
+
 bool IsQueryObject(qint32 dokTyp, qint32 typ)
 {
     switch (dokTyp) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -105,14 +106,19 @@ int ExerciseControl::CountOpenQueries() const
 
 void ExerciseControl::NumberTargets()
 {
-    const bool cross = m_doc.Header.DokTyp == kDokTypUeberKreuz;
+    const qint32 dokTyp = m_doc.Header.DokTyp;
+    const bool cross = dokTyp == kDokTypUeberKreuz;
+    // A question shows only its own targets, so their numbers count within it.
+    const bool perQuestion = dokTyp == kDokTypEinzelfragen || dokTyp == kDokTypMultipleChoice;
     int number = 0;
+    QHash<int, int> numbersOfQuestion;
     for (const QueryPair& pair : std::as_const(m_run.queries)) {
         if (pair.target < 0)
             continue;
         ObjDataTyp& target = m_doc.Objektliste[pair.target];
         target.Zustand = cross ? ExerciseState::InPlay : ExerciseState::Open;
-        target.Nummer = m_run.options.Zuordnungsziele == 2 ? 0 : ++number;
+        int& counter = perQuestion ? numbersOfQuestion[target.FrageNummer] : number;
+        target.Nummer = m_run.options.Zuordnungsziele == 2 ? 0 : ++counter;
     }
 }
 

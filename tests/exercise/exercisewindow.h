@@ -78,6 +78,8 @@ struct ExerciseWindow {
         lw::Document& doc = form->state().document();
         doc.ClearObjects();
         doc.Header.DokTyp = lw::kDokTypMultipleChoice;
+        // The answers stay as given, so the tests know where each one stands.
+        form->state().settings().UebOptFragen.Zuordnungstexte = 0;
         const auto add = [&doc](qint32 typ, const QString& text, double kx, double ky) {
             return doc.AddObject(typ, 1, text, 12, kx, ky, kx, ky, 1);
         };

@@ -13,6 +13,8 @@ QImage RenderView(lw::Document& doc, const RenderRequest& request)
         obj.Zustand = request.uncover ? lw::kZustandAufgedeckt : lw::kZustandVerdeckt;
     lw::ViewState state;
     state.printMode = request.mode;
+    // Question documents show their first question, as the learning view opens them.
+    state.currentQuestion = doc.Header.AnzFrageNummern >= 1 ? 1 : -1;
     lw::PageComposer composer(lw::RunDocumentLayout);
     composer.Redraw(doc, state, request.view);
     return composer.viewImage();

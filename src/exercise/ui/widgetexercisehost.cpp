@@ -2,6 +2,7 @@
 
 #include "askexerciseoptions.h"
 #include "document/documenttypes.h"
+#include "editors/multiplechoicelayout.h"
 #include "exercise/baskets.h"
 #include "exercise/cardlayout.h"
 #include "exercise/feedbacksettings.h"
@@ -348,8 +349,21 @@ void WidgetExerciseHost::enterExerciseView()
     m_form.UpdateModeDisplay();
 }
 
+void WidgetExerciseHost::arrangeMultipleChoiceAnswers(bool shuffled)
+{
+    ArrangeMultipleChoiceAnswers(m_form.state().document(), m_form.state().random(), shuffled);
+}
+
+void WidgetExerciseHost::resetAnswerBoxes(int questionNumber)
+{
+    ResetAnswerBoxes(m_form.state().document(), questionNumber);
+}
+
 void WidgetExerciseHost::leaveExerciseView()
 {
+    Document& doc = m_form.state().document();
+    if (doc.Header.DokTyp == kDokTypMultipleChoice)
+        ShowAnswersInDocumentOrder(doc);
     m_timer->stop();
     m_panel->frameTarget(-1);
     m_fields->clear();

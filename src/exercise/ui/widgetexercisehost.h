@@ -79,6 +79,9 @@ public:
     QPoint pictureOrigin() const override;
     void enterExerciseView() override;
     void leaveExerciseView() override;
+    // Multiple choice: the answer order of the run, and the boxes of each question asked.
+    void arrangeMultipleChoiceAnswers(bool shuffled) override;
+    void resetAnswerBoxes(int questionNumber) override;
     void setClockRunning(bool on) override;
     void redraw() override;
     void cardsChanged() override;
