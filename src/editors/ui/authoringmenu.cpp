@@ -8,6 +8,7 @@
 #include "editors/layouts.h"
 #include "editors/objecteditor.h"
 #include "editors/ui/clozecommands.h"
+#include "editors/ui/tablecommands.h"
 #include "editors/ui/tautorassistform.h"
 #include "editors/ui/teditorschriftartform.h"
 #include "editors/ui/tobjeditneuform.h"
@@ -86,6 +87,9 @@ AuthoringCommands::AuthoringCommands(TForm1& form, ProgressReporter& progress)
                           [this] { m_objectEditor->Open(); });
     auto* cloze = new ClozeCommands(m_form, *m_passwords);
     cloze->AddCommands(*this);
+    // Cluster, cross-assignment and crossword.
+    auto* tables = new TableTypeCommands(m_form, *m_passwords);
+    tables->AddCommands(*this);
     m_assistant->UpdateHints();
     // The object editor's text field is an editor field like the others.
     if (auto* memo = m_objectEditor->findChild<QPlainTextEdit*>(u"BezMemo"_s))
