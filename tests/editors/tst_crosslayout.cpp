@@ -5,6 +5,7 @@
 #include "document/document.h"
 #include "editors/crosslayout.h"
 #include "editors/layouts.h"
+#include "exercise/crossstandin.h"
 #include "page/objectgeometry.h"
 #include "page/objectpainter.h"
 #include "page/viewstate.h"
@@ -360,6 +361,32 @@ private slots:
         state.exerciseRuns = false;
         QVERIFY(lw::ConnectorShown(doc.Objektliste[1],
                                    lw::DrawContext::forPage(QSize(kW, kH), state, nullptr)));
+    }
+
+    void aMiddleElementEndsItsSecondPairingThroughItsTwin()
+    {
+        lw::Document doc = CrossDocument(2, 3);
+        lw::RunDocumentLayout(doc, true, Page());
+        for (lw::ObjDataTyp& o : doc.Objektliste)
+            o.Zustand = 5;
+        const int left = 0, middle = 1, twin = 4, right = 5;
+        QCOMPARE(lw::CrossTwinOf(doc, middle), twin);
+        QCOMPARE(lw::CrossTwinOf(doc, left), -1);
+        QCOMPARE(lw::CrossTwinOf(doc, right), -1);
+        QCOMPARE(lw::CrossStandIn(doc, middle, left), middle);
+        QCOMPARE(lw::CrossStandIn(doc, middle, -1), middle);
+        QCOMPARE(lw::CrossStandIn(doc, middle, right), twin);
+        QCOMPARE(lw::CrossStandIn(doc, right, middle), right);
+        // The first pairing done: the middle element still takes a click, for the second.
+        doc.Objektliste[middle].Zustand = 0;
+        QVERIFY(lw::CrossElementInPlay(doc, doc.Objektliste[middle]));
+        QCOMPARE(lw::CrossStandIn(doc, middle, -1), twin);
+        doc.Objektliste[twin].Zustand = 0;
+        QVERIFY(!lw::CrossElementInPlay(doc, doc.Objektliste[middle]));
+        // Two columns have no twins.
+        lw::Document two = CrossDocument(2, 2);
+        lw::RunDocumentLayout(two, true, Page());
+        QCOMPARE(lw::CrossStandIn(two, 1, 2), 1);
     }
 
     void theHiddenTwinIsNeverDrawn()
