@@ -6,6 +6,7 @@
 #include "editors/ui/bildkonfigpanel.h"
 #include "editors/ui/cellgrideditor.h"
 #include "editors/ui/colourbutton.h"
+#include "editors/ui/discardquestion.h"
 #include "editors/ui/traenderform.h"
 #include "editors/ui/tlueckeditform.h"
 #include "platform/messages.h"
@@ -21,8 +22,6 @@ namespace lw {
 
 namespace {
 
-const QString kVerwerfen =
-    QStringLiteral("Alle Änderungen werden verworfen. Möchten Sie tatsächlich verwerfen?");
 const QStringList kTabellenArten{u"Stat. Text"_s, u"Abfrage-Text"_s, u"Stat. Bild"_s,
                                  u"Abfrage-Bild"_s};
 
@@ -190,8 +189,7 @@ bool TableEditorForm::Edit(Document& doc)
 
 void TableEditorForm::done(int result)
 {
-    if (result != QDialog::Accepted &&
-        m_messages.ask(kVerwerfen, Messages::Buttons::YesNo) != Messages::Answer::Yes)
+    if (!MayClose(result, m_messages))
         return;
     // The open picture panel keeps what it shows.
     m_panel->Close();

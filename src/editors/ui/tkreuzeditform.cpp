@@ -5,6 +5,7 @@
 #include "common/ui/tbitbtn2.h"
 #include "common/ui/tradiogroup2.h"
 #include "editors/ui/colourbutton.h"
+#include "editors/ui/discardquestion.h"
 #include "editors/ui/traenderform.h"
 #include "page/objectpainter.h"
 #include "platform/messages.h"
@@ -27,8 +28,6 @@ namespace lw {
 
 namespace {
 
-const QString kVerwerfen =
-    QStringLiteral("Alle Änderungen werden verworfen. Möchten Sie tatsächlich verwerfen?");
 const QString kVerschiebenFrage =
     QStringLiteral("Beim Verschieben würden Eintragungen im Kreuzwortgitter verloren gehen. "
                    "Dennoch verschieben?");

@@ -10,6 +10,7 @@
 #include "editors/ui/bildkonfigpanel.h"
 #include "editors/ui/cellgrideditor.h"
 #include "editors/ui/colourbutton.h"
+#include "editors/ui/discardquestion.h"
 #include "editors/ui/tautoctestform.h"
 #include "editors/ui/tautolueckeform.h"
 #include "editors/ui/tlueckfalschwoerterform.h"
@@ -36,8 +37,6 @@ namespace lw {
 
 namespace {
 
-const QString kVerwerfen =
-    QStringLiteral("Alle Änderungen werden verworfen. Möchten Sie tatsächlich verwerfen?");
 const QStringList kZellArten{u"Text"_s, u"Stat. Bild"_s, u"Abfrage-Bild"_s, u"Bild-Link"_s,
                              u"Abfrage-Text"_s};
 constexpr int kMinLueckeKleinste = 3;
@@ -369,8 +368,7 @@ bool TLueckEditForm::Edit(Document& doc)
 
 void TLueckEditForm::done(int result)
 {
-    if (result != QDialog::Accepted &&
-        m_messages.ask(kVerwerfen, Messages::Buttons::YesNo) != Messages::Answer::Yes)
+    if (!MayClose(result, m_messages))
         return;
     // The open picture panel keeps what it shows.
     m_panel->Close();
