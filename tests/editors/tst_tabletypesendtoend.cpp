@@ -109,26 +109,27 @@ private slots:
         lw::ExerciseRun& run = w.form->exercise()->run();
         lwtest::WhenModal<lw::TUebFertigForm> result(
             [](lw::TUebFertigForm& window) { window.learningViewButton()->click(); });
-        // "Hund" by keys into the first basket.
-        int hund = -1;
-        for (int c = 0; c < run.cards.size(); ++c)
-            if (w.doc().Objektliste[run.cards[c].object].Text == u"Hund"_s)
-                hund = c;
-        QVERIFY(hund >= 0);
+        // Each card by keys into its basket: "Hund" the first, "Rose" the second.
+        const auto tabTo = [&](const QString& text) {
+            for (int step = 0; step < 6; ++step) {
+                const int card = panel->focusedCard();
+                if (card >= 0 && w.doc().Objektliste[run.cards[card].object].Text == text)
+                    return true;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            return false;
+        };
         panel->setFocus();
-        for (int step = 0; step < 5 && panel->focusedCard() != hund; ++step)
-            QTest::keyClick(panel, Qt::Key_Tab);
-        QCOMPARE(panel->focusedCard(), hund);
-        QTest::keyClick(panel, Qt::Key_Return);
+        QVERIFY(tabTo(u"Hund"_s));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(panel->framedBasket(), 0);
-        QTest::keyClick(panel, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(run.rightCount, 1.0);
-        // "Rose" by keys into the second.
-        QTest::keyClick(panel, Qt::Key_Tab);
-        QTest::keyClick(panel, Qt::Key_Return);
-        QTest::keyClick(panel, Qt::Key_Right);
+        QVERIFY(tabTo(u"Rose"_s));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(panel->framedBasket(), 1);
-        QTest::keyClick(panel, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(result.seen, 1);
         QCOMPARE(run.rightCount, 2.0);
         QCOMPARE(run.wrongCount, 0.0);

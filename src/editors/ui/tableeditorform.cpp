@@ -78,7 +78,8 @@ void TableEditorForm::build(const QStringList& prompts, const QString& rowsCapti
     connect(m_zeilen, &QComboBox::activated, this, [this] { countsChanged(); });
     connect(m_spalten, &QComboBox::activated, this, [this] { countsChanged(); });
     auto* counts = new QHBoxLayout;
-    for (const auto& [caption, box] : {std::pair{rowsCaption, m_zeilen}, {columnsCaption, m_spalten}}) {
+    for (const auto& [caption, box] :
+         {std::pair{rowsCaption, m_zeilen}, std::pair{columnsCaption, m_spalten}}) {
         auto* label = new QLabel(caption);
         label->setBuddy(box);
         counts->addWidget(label);

@@ -10,6 +10,7 @@
 #include "page/objectpainter.h"
 #include "platform/messages.h"
 
+#include <algorithm>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
