@@ -91,7 +91,7 @@ void drawClues(QPainter& p, const HeaderDataTyp& header, const CrosswordGeometry
     const QString down = CrosswordClueText(QStringLiteral("S"), header.BeschreibungS);
     if (across.isEmpty() && down.isEmpty())
         return;
-    const QStringList lines = (across + kZeilenende + down).split(kZeilenende);
+    const QStringList lines = QString(across + kZeilenende + down).split(kZeilenende);
     const qsizetype downTitle = across.isEmpty() ? 1 : across.split(kZeilenende).size();
     p.save();
     const QFont font = crosswordFont(pageWidth);
