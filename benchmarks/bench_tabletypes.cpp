@@ -5,9 +5,8 @@
 #include "benchsupport.h"
 #include "document/document.h"
 #include "editors/layouts.h"
-#include "page/pagecomposer.h"
-#include "page/viewstate.h"
 #include "platform/random.h"
+#include "warmredraw.h"
 
 #include <benchmark/benchmark.h>
 #include <QImage>
@@ -80,13 +79,7 @@ void BM_CrosswordRedraw(benchmark::State& state)
 {
     lw::Document doc = crossword();
     lw::RunDocumentLayout(doc, true, lw::LayoutTarget{});
-    lw::PageComposer composer(lw::RunDocumentLayout);
-    const lw::ViewState view;
-    composer.Redraw(doc, view, kView);
-    for (auto _ : state) {
-        composer.Redraw(doc, view, kView);
-        benchmark::DoNotOptimize(composer.viewImage().constBits());
-    }
+    WarmRedraws(state, doc, kView);
 }
 
 void BM_ClusterLayoutWithCreation(benchmark::State& state)
