@@ -53,9 +53,10 @@ void fillCells(lw::Document& doc, int rows, int columns)
     doc.Header.LueckenTabelleZeilen = rows;
     doc.Header.LueckenTabelleSpalten = columns;
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            doc.Header.Zellen[r][c] = {QStringLiteral("Karte %1/%2").arg(r).arg(c), {},
-                                       lw::kZelleFrageText};
+        for (int c = 0; c < columns; ++c) {
+            doc.Header.Zellen[r][c].Text = QStringLiteral("Karte %1/%2").arg(r).arg(c);
+            doc.Header.Zellen[r][c].Art = lw::kZelleFrageText;
+        }
 }
 
 void layoutWithCreation(benchmark::State& state, lw::Document doc)

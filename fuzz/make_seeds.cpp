@@ -221,7 +221,8 @@ lw::Document clusterBaskets()
     doc.Header.LueckenTabelleLinieCol = 0x3050A0;
     for (int col = 0; col < 5; ++col) {
         doc.Header.SpaltenHtgd[col] = {0x102030 * (col + 1), col * 20};
-        doc.Header.Zellen[0][col] = {QStringLiteral("Korb %1").arg(col + 1), {}, 0};
+        doc.Header.Zellen[0][col].Text = QStringLiteral("Korb %1").arg(col + 1);
+        doc.Header.Zellen[0][col].Art = 0;
         for (int row = 1; row < 4; ++row) {
             lw::lueckentabellearrtyp& cell = doc.Header.Zellen[row][col];
             cell.Art = (row + col) % 4;
@@ -249,7 +250,8 @@ lw::Document crossPairs()
     const QStringList heads{QStringLiteral("Deutsch"), QStringLiteral("Bild"),
                             QStringLiteral("Englisch")};
     for (int col = 0; col < 3; ++col) {
-        doc.Header.Zellen[0][col] = {heads[col], {}, 0};
+        doc.Header.Zellen[0][col].Text = heads[col];
+        doc.Header.Zellen[0][col].Art = 0;
         for (int row = 1; row < 4; ++row) {
             lw::lueckentabellearrtyp& cell = doc.Header.Zellen[row][col];
             cell.Art = col == 1 ? 3 : 1;

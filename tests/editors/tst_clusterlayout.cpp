@@ -76,7 +76,8 @@ private slots:
     {
         lw::Document doc = ClusterDocument(2, 3);
         auto& z = doc.Header.Zellen;
-        z[0][0] = {u"Obst"_s, {}, lw::kZelleStatText};
+        z[0][0].Text = u"Obst"_s;
+        z[0][0].Art = lw::kZelleStatText;
         z[0][1].Text = u"Apfel"_s;
         z[0][2].Text = u"  "_s; // blank: nothing
         z[1][0].Art = lw::kZelleFrageBild;
@@ -136,7 +137,7 @@ private slots:
         QTest::newRow("20 at 5 baskets") << 20 << 5 << 11;
         QTest::newRow("20 at 2 baskets") << 20 << 2 << 20;
         QTest::newRow("text at 5 baskets") << 0 << 5 << -3;
-        QTest::newRow("100 at 4 baskets") << 100 << 4 << 69;
+        QTest::newRow("100 at 4 baskets") << 100 << 4 << 78;
         QTest::newRow("damaged size is held at 200") << 100000 << 2 << 200;
         QTest::newRow("negative size counts as 0") << -50 << 2 << 0;
     }

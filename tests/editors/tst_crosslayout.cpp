@@ -90,8 +90,9 @@ private slots:
     void twoColumnsPairLeftWithRight()
     {
         lw::Document doc = CrossDocument(3, 2);
-        doc.Header.Zellen[1][0] = {u"ab"_s, {}, lw::kZelleStatText};
-        doc.Header.Zellen[1][1] = {QString(), {}, lw::kZelleStatText};
+        doc.Header.Zellen[1][0].Text = u"ab"_s;
+        doc.Header.Zellen[1][1].Text.clear();
+        doc.Header.Zellen[1][0].Art = doc.Header.Zellen[1][1].Art = lw::kZelleStatText;
         lw::RunDocumentLayout(doc, true, Page());
         QCOMPARE(doc.Objektliste.size(), 6);
         const Units x = UnitsOf(doc, 2, 3);

@@ -115,13 +115,12 @@ private slots:
         QFETCH(int, fsize);
         QCOMPARE(lw::CrosswordFsize(columns, rows), fsize);
         lw::Document doc = CrosswordDocument();
-        doc.Header.Gitter[5][7] = u"A"_s;
-        doc.Header.Gitter[std::size_t(5 + columns - 1)][std::size_t(7 + rows - 1)] = u"B"_s;
-        if (5 + columns - 1 > 29 || 7 + rows - 1 > 29) {
-            doc.Header.Gitter[5][7].clear();
-            doc.Header.Gitter[0][0] = u"A"_s;
-            doc.Header.Gitter[std::size_t(columns - 1)][std::size_t(rows - 1)] = u"B"_s;
-        }
+        // The box from its first corner (moved in from the grid's edge where it fits) to
+        // the opposite one.
+        const int c0 = std::min(5, lw::kGitterGroesse - columns);
+        const int r0 = std::min(7, lw::kGitterGroesse - rows);
+        doc.Header.Gitter[std::size_t(c0)][std::size_t(r0)] = u"A"_s;
+        doc.Header.Gitter[std::size_t(c0 + columns - 1)][std::size_t(r0 + rows - 1)] = u"B"_s;
         lw::RunDocumentLayout(doc, true, Page());
         QVERIFY(!doc.Objektliste.isEmpty());
         QCOMPARE(doc.Objektliste.first().Fsize, fsize);

@@ -41,8 +41,10 @@ lw::Document Cluster()
     const QStringList heads{u"Säugetiere"_s, u"Vögel"_s, u"Fische"_s};
     const QStringList cards{u"Hund"_s, u"Amsel"_s, u"Hecht"_s};
     for (int c = 0; c < 3; ++c) {
-        z[0][c] = {heads[c], {}, lw::kZelleStatText};
-        z[1][c] = {cards[c], {}, lw::kZelleFrageText};
+        z[0][c].Text = heads[c];
+        z[0][c].Art = lw::kZelleStatText;
+        z[1][c].Text = cards[c];
+        z[1][c].Art = lw::kZelleFrageText;
         z[2][c].Art = lw::kZelleFrageBild;
         z[2][c].Bild = Picture();
         z[2][c].BildKenn = cards[c];
