@@ -7,7 +7,7 @@
 #include "editors/ui/tkreuzeditform.h"
 #include "editors/ui/tkreuzverbindungeditform.h"
 #include "editors/ui/tschriftartform.h"
-#include "mainwindow/programsettings.h"
+#include "editors/editorfont.h"
 #include "mainwindow/ui/tform1.h"
 
 using namespace Qt::StringLiterals;
@@ -22,11 +22,6 @@ TableTypeCommands::TableTypeCommands(TForm1& form, PasswordEntry& passwords)
     , m_crossword(new TKreuzEditForm(form.messages(), &form))
 {
     setObjectName(u"TableTypeCommands"_s);
-    const ProgramSettings& s = form.state().settings();
-    QFont font(s.EditorSchriftartFontName, s.EditorSchriftartFontSize);
-    font.setBold(s.EditorSchriftartFontFett);
-    m_cluster->SetEditorFont(font);
-    m_cross->SetEditorFont(font);
 }
 
 void TableTypeCommands::AddCommands(AuthoringCommands& authoring)
@@ -54,6 +49,9 @@ void TableTypeCommands::AddCommands(AuthoringCommands& authoring)
     m_cluster->documentFontRequested = documentFont;
     m_cross->documentFontRequested = documentFont;
     m_crossword->documentFontRequested = documentFont;
+    // The cell memos follow the editor font.
+    m_cluster->SetEditorFont(authoring.editorFont().font());
+    m_cross->SetEditorFont(authoring.editorFont().font());
     authoring.editorFont().Follow(m_cluster, [this](const QFont& font) {
         m_cluster->SetEditorFont(font);
         m_cross->SetEditorFont(font);

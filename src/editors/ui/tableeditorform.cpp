@@ -6,7 +6,7 @@
 #include "editors/ui/bildkonfigpanel.h"
 #include "editors/ui/cellgrideditor.h"
 #include "editors/ui/colourbutton.h"
-#include "editors/ui/discardquestion.h"
+#include "editors/ui/editordialog.h"
 #include "editors/ui/traenderform.h"
 #include "editors/ui/tlueckeditform.h"
 #include "platform/messages.h"
@@ -179,13 +179,9 @@ TableEdit TableEditorForm::CurrentEdit() const
 
 bool TableEditorForm::Edit(Document& doc)
 {
-    m_doc = &doc;
-    Load(doc);
-    const bool ok = exec() == QDialog::Accepted;
-    if (ok)
-        commit(doc, CurrentEdit());
-    m_doc = nullptr;
-    return ok;
+    return RunEditor(
+        *this, m_doc, doc, [this](const Document& d) { Load(d); },
+        [this](Document& d) { commit(d, CurrentEdit()); });
 }
 
 void TableEditorForm::done(int result)

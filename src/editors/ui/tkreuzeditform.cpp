@@ -5,7 +5,7 @@
 #include "common/ui/tbitbtn2.h"
 #include "common/ui/tradiogroup2.h"
 #include "editors/ui/colourbutton.h"
-#include "editors/ui/discardquestion.h"
+#include "editors/ui/editordialog.h"
 #include "editors/ui/traenderform.h"
 #include "page/objectpainter.h"
 #include "platform/messages.h"
@@ -248,17 +248,22 @@ void TKreuzEditForm::colourAll()
             colourCell(row, column);
 }
 
-void TKreuzEditForm::Load(const Document& doc)
+void TKreuzEditForm::showGrid(const GitterTabelle& gitter)
 {
-    const CrosswordEdit edit = CrosswordEditFrom(doc);
     {
         const QSignalBlocker quiet(m_gitter);
         for (int column = 0; column < kGitterGroesse; ++column)
             for (int row = 0; row < kGitterGroesse; ++row)
                 itemAt(m_gitter, row, column)
-                    ->setText(edit.gitter[std::size_t(column)][std::size_t(row)]);
+                    ->setText(gitter[std::size_t(column)][std::size_t(row)]);
     }
     colourAll();
+}
+
+void TKreuzEditForm::Load(const Document& doc)
+{
+    const CrosswordEdit edit = CrosswordEditFrom(doc);
+    showGrid(edit.gitter);
     for (int n = 0; n < kGitterGroesse; ++n) {
         itemAt(m_across, n, 1)->setText(edit.across[std::size_t(n)]);
         itemAt(m_down, n, 1)->setText(edit.down[std::size_t(n)]);
@@ -297,13 +302,9 @@ CrosswordEdit TKreuzEditForm::CurrentEdit() const
 
 bool TKreuzEditForm::Edit(Document& doc)
 {
-    m_doc = &doc;
-    Load(doc);
-    const bool ok = exec() == QDialog::Accepted;
-    if (ok)
-        CommitCrosswordEdit(doc, CurrentEdit());
-    m_doc = nullptr;
-    return ok;
+    return RunEditor(
+        *this, m_doc, doc, [this](const Document& d) { Load(d); },
+        [this](Document& d) { CommitCrosswordEdit(d, CurrentEdit()); });
 }
 
 void TKreuzEditForm::done(int result)
@@ -393,27 +394,13 @@ void TKreuzEditForm::Shift(GridShift shift)
     if (ShiftLosesEntries(edit.gitter, shift) && !ask(kVerschiebenFrage))
         return;
     ShiftGrid(edit.gitter, shift);
-    {
-        const QSignalBlocker quiet(m_gitter);
-        for (int column = 0; column < kGitterGroesse; ++column)
-            for (int row = 0; row < kGitterGroesse; ++row)
-                itemAt(m_gitter, row, column)
-                    ->setText(edit.gitter[std::size_t(column)][std::size_t(row)]);
-    }
-    colourAll();
+    showGrid(edit.gitter);
 }
 
 void TKreuzEditForm::ClearGrid()
 {
-    if (!ask(kGitterLoeschenFrage))
-        return;
-    {
-        const QSignalBlocker quiet(m_gitter);
-        for (int row = 0; row < kGitterGroesse; ++row)
-            for (int column = 0; column < kGitterGroesse; ++column)
-                itemAt(m_gitter, row, column)->setText(QString());
-    }
-    colourAll();
+    if (ask(kGitterLoeschenFrage))
+        showGrid(GitterTabelle{});
 }
 
 void TKreuzEditForm::ClearClues()

@@ -56,6 +56,7 @@ protected:
 private:
     QWidget* buildSide();
     QTableWidget* buildClueGrid(const QString& name, const QString& prefix);
+    void showGrid(const GitterTabelle& gitter);
     void colourCell(int row, int column);
     void colourAll();
     void placeClueGrids();

@@ -10,7 +10,7 @@
 #include "editors/ui/bildkonfigpanel.h"
 #include "editors/ui/cellgrideditor.h"
 #include "editors/ui/colourbutton.h"
-#include "editors/ui/discardquestion.h"
+#include "editors/ui/editordialog.h"
 #include "editors/ui/tautoctestform.h"
 #include "editors/ui/tautolueckeform.h"
 #include "editors/ui/tlueckfalschwoerterform.h"
@@ -357,13 +357,9 @@ ClozeEdit TLueckEditForm::CurrentEdit() const
 
 bool TLueckEditForm::Edit(Document& doc)
 {
-    m_doc = &doc;
-    Load(doc);
-    const bool ok = exec() == QDialog::Accepted;
-    if (ok)
-        CommitClozeEdit(doc, CurrentEdit());
-    m_doc = nullptr;
-    return ok;
+    return RunEditor(
+        *this, m_doc, doc, [this](const Document& d) { Load(d); },
+        [this](Document& d) { CommitClozeEdit(d, CurrentEdit()); });
 }
 
 void TLueckEditForm::done(int result)
