@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -102,7 +103,9 @@ TKreuzEditForm::TKreuzEditForm(Messages& messages, QWidget* parent)
     m_across = buildClueGrid(u"BeschreibungWGrid"_s, u"#W"_s);
     m_down = buildClueGrid(u"BeschreibungSGrid"_s, u"#S"_s);
     const auto window = [this](QTableWidget* grid, const QString& caption, const QString& name) {
-        auto* w = new QDialog(this, Qt::Tool);
+        // Above every window, as tool windows beside the grid; they step back while a
+        // question is asked (see ask()).
+        auto* w = new QDialog(this, Qt::Tool | Qt::WindowStaysOnTopHint);
         w->setObjectName(name);
         w->setWindowTitle(caption);
         w->resize(300, 500);
@@ -356,12 +359,16 @@ void TKreuzEditForm::placeClueGrids()
     m_across->show();
     m_down->show();
     if (isVisible()) {
-        // Beside the editor, one above the other.
-        const QPoint at = geometry().topRight() + QPoint(8, 0);
+        // Beside the editor, one above the other, as far as the screen lets them.
+        const QRect screen = this->screen()->availableGeometry();
+        const int x = std::min(geometry().right() + 8, screen.right() - m_acrossWindow->width());
+        const QPoint at(std::max(screen.left(), x), geometry().top());
         m_acrossWindow->move(at);
-        m_downWindow->move(at + QPoint(0, m_acrossWindow->frameGeometry().height() + 8));
+        m_downWindow->move(at + QPoint(0, m_acrossWindow->height() / 2 + 40));
         m_acrossWindow->show();
         m_downWindow->show();
+        m_acrossWindow->raise();
+        m_downWindow->raise();
     }
 }
 
