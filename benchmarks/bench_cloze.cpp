@@ -6,8 +6,7 @@
 #include "document/document.h"
 #include "editors/clozegenerators.h"
 #include "editors/layouts.h"
-#include "page/pagecomposer.h"
-#include "page/viewstate.h"
+#include "warmredraw.h"
 
 #include <benchmark/benchmark.h>
 #include <QImage>
@@ -69,13 +68,7 @@ void BM_ClozeRedraw(benchmark::State& state)
 {
     lw::Document doc = cloze();
     lw::RunDocumentLayout(doc, true, lw::LayoutTarget{});
-    lw::PageComposer composer(lw::RunDocumentLayout);
-    const lw::ViewState view;
-    composer.Redraw(doc, view, kView);
-    for (auto _ : state) {
-        composer.Redraw(doc, view, kView);
-        benchmark::DoNotOptimize(composer.viewImage().constBits());
-    }
+    WarmRedraws(state, doc, kView);
 }
 
 void BM_AutoLuecke(benchmark::State& state)

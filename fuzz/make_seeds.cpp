@@ -248,6 +248,87 @@ lw::Document crossword()
     return doc;
 }
 
+// Five baskets with headings, text and picture cards (with and without an id), lines
+// and column colours, laid out as the program saves them.
+lw::Document clusterBaskets()
+{
+    lw::Document doc = newDocument(4, 0, QStringLiteral("Tiere nach Klassen"));
+    doc.Header.LueckenTabelleZeilen = 4;
+    doc.Header.LueckenTabelleSpalten = 5;
+    doc.Header.LueckenTabelleLinie = 1;
+    doc.Header.LueckenTabelleLinieCol = 0x3050A0;
+    for (int col = 0; col < 5; ++col) {
+        doc.Header.SpaltenHtgd[col] = {0x102030 * (col + 1), col * 20};
+        doc.Header.Zellen[0][col].Text = QStringLiteral("Korb %1").arg(col + 1);
+        doc.Header.Zellen[0][col].Art = 0;
+        for (int row = 1; row < 4; ++row) {
+            lw::lueckentabellearrtyp& cell = doc.Header.Zellen[row][col];
+            cell.Art = (row + col) % 4;
+            cell.Text = QStringLiteral("Tier %1-%2").arg(row).arg(col);
+            if (cell.Art >= 2) {
+                cell.Bild = col % 2 ? alphaPicture() : opaquePicture(qRgb(row, col, 9), 0);
+                cell.BildKenn = row == 2 ? QStringLiteral("Vogel") : QString();
+                cell.Groesse = 5 * (row + col);
+                cell.BildkarteAnpassen = col % 2;
+            }
+        }
+    }
+    lw::RunDocumentLayout(doc, true, lw::LayoutTarget{});
+    return doc;
+}
+
+// Three columns: a heading row, text and picture pairings, laid out.
+lw::Document crossPairs()
+{
+    lw::Document doc = newDocument(5, 0, QStringLiteral("Wort, Bild, Sprache"));
+    doc.Header.ABAufgabe = QStringLiteral("Aufgabe: Verbinde die einander zugehörigen Elemente!");
+    doc.Header.LueckenTabelleZeilen = 4;
+    doc.Header.LueckenTabelleSpalten = 3;
+    doc.Header.LueckenTabelleLinieCol = 0;
+    const QStringList heads{QStringLiteral("Deutsch"), QStringLiteral("Bild"),
+                            QStringLiteral("Englisch")};
+    for (int col = 0; col < 3; ++col) {
+        doc.Header.Zellen[0][col].Text = heads[col];
+        doc.Header.Zellen[0][col].Art = 0;
+        for (int row = 1; row < 4; ++row) {
+            lw::lueckentabellearrtyp& cell = doc.Header.Zellen[row][col];
+            cell.Art = col == 1 ? 3 : 1;
+            cell.Text = QStringLiteral("Wort %1/%2").arg(row).arg(col);
+            if (cell.Art == 3) {
+                cell.Bild = alphaPicture();
+                cell.Groesse = 30;
+            }
+        }
+    }
+    lw::RunDocumentLayout(doc, true, lw::LayoutTarget{});
+    return doc;
+}
+
+// Markers across, down and both in one cell, clues with gaps in their numbers.
+lw::Document crosswordMarkers()
+{
+    lw::Document doc = newDocument(6, 0, QStringLiteral("Rätsel mit Markern"));
+    const auto put = [&doc](int col, int row, const QString& word, bool across) {
+        for (int i = 0; i < word.size(); ++i)
+            doc.Header.Gitter[across ? col + i : col][across ? row : row + i] = word.at(i);
+    };
+    doc.Header.Gitter[0][1] = QStringLiteral("#W1");
+    put(1, 1, QStringLiteral("HAUS"), true);
+    doc.Header.Gitter[1][0] = QStringLiteral("#S2");
+    put(1, 1, QStringLiteral("HUND"), false);
+    doc.Header.Gitter[3][0] = QStringLiteral("#W3S5");
+    put(4, 0, QStringLiteral("OHR"), true);
+    doc.Header.Gitter[29][29] = QStringLiteral("Z");
+    doc.Header.BeschreibungW[0] = QStringLiteral("Darin wohnt man");
+    doc.Header.BeschreibungW[2] = QStringLiteral("Damit hört man");
+    doc.Header.BeschreibungS[1] = QStringLiteral("Bellt");
+    doc.Header.BeschreibungS[4] = QStringLiteral("Fünf, \"senkrecht\"");
+    doc.Header.BeschreibungS[29] = QStringLiteral("Die letzte");
+    doc.Header.FeldschriftCol = 0x008000;
+    lw::RunDocumentLayout(doc, true, lw::LayoutTarget{});
+    return doc;
+}
+
 // A PNG datastream made by hand, for the colour types and chunks Qt's writer never
 // produces. rows are the filtered scanlines, each with its filter byte.
 class HandPng {
@@ -467,6 +548,8 @@ int main(int argc, char** argv)
         // Questions as the editors make them.
         {"doktyp3-stored.lwd", storedChoices()},
         {"doktyp2-laidout.lwd", laidOutQuestions()},
+        {"doktyp4-baskets.lwd", clusterBaskets()}, {"doktyp5-pairs3.lwd", crossPairs()},
+        {"doktyp6-markers.lwd", crosswordMarkers()},
     };
     lw::SilentMessages messages;
     for (const auto& [name, document] : documents) {

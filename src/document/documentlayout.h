@@ -6,6 +6,10 @@
 class QPainter;
 
 namespace lw {
+class Random;
+}
+
+namespace lw {
 
 class Document;
 
@@ -19,6 +23,8 @@ struct LayoutTarget {
     std::array<bool, 4> layers{true, true, true, true};
     int printMode = 0; // 0 the screen, else a worksheet print mode
     bool exerciseRuns = false;
+    // Where layouts that draw identifications take their chance; null: the system's.
+    Random* random = nullptr;
 };
 
 // The one entry to the layouts of the special document types. The layouts live above

@@ -70,6 +70,8 @@ constexpr qint32 kTypKreuzText = 51; // a text element
 constexpr qint32 kTypKreuzStatBild = 52;
 constexpr qint32 kTypKreuzBild = 53;     // a picture element
 constexpr qint32 kTypKreuzwortFeld = 60; // a crossword entry field
+// The Sline of a cross-assignment element that draws the connector to its partner.
+constexpr qint32 kSlineVerbinder = 5;
 constexpr qint32 kTypFalschesWort = 90;  // a wrong word of a cloze with wrong words
 
 // Cell kinds (lueckentabellearrtyp::Art) of a tabular cloze.

@@ -38,7 +38,11 @@ void LeaveRoom(double& before, double& after)
 
 RandTyp ClozeMargins(const Document& doc)
 {
-    const RandTyp& stored = doc.Header.EinrueckRand;
+    return LayoutMargins(doc.Header.EinrueckRand);
+}
+
+RandTyp LayoutMargins(const RandTyp& stored)
+{
     RandTyp m{Fraction(stored.Links), Fraction(stored.Oben), Fraction(stored.Rechts),
               Fraction(stored.Unten)};
     LeaveRoom(m.Links, m.Rechts);

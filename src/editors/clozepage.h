@@ -26,6 +26,9 @@ struct ClozePage {
 // The document's margins as fractions the page can hold: each between 0 and 1 (a damaged
 // file's non-finite margin counts as 0), and the two of an axis leaving room between them.
 RandTyp ClozeMargins(const Document& doc);
+// The same for any stored margins; every layout of the special types takes its
+// margins through here.
+RandTyp LayoutMargins(const RandTyp& stored);
 
 // The page of the target, or the canvas at its own size when the target has none.
 ClozePage ClozePageFor(const Document& doc, const LayoutTarget& target);

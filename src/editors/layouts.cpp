@@ -3,6 +3,9 @@
 #include "document/document.h"
 #include "editors/clozelayout.h"
 #include "editors/multiplechoicelayout.h"
+#include "editors/clusterlayout.h"
+#include "editors/crosslayout.h"
+#include "editors/crosswordlayout.h"
 #include "singlequestionlayout.h"
 
 namespace lw {
@@ -20,6 +23,16 @@ void RunDocumentLayout(Document& doc, bool createObjects, const LayoutTarget& ta
         break;
     case kDokTypMultipleChoice:
         MultipleChoiceLayout(doc, createObjects, target);
+        break;
+    // Cluster, cross-assignment and crossword.
+    case kDokTypCluster:
+        ClusterLayout(doc, createObjects, target);
+        break;
+    case kDokTypUeberKreuz:
+        CrossLayout(doc, createObjects, target);
+        break;
+    case kDokTypKreuzwortraetsel:
+        CrosswordLayout(doc, createObjects, target);
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "exercise/answerprotocol.h"
 #include "exercise/answerview.h"
 #include "exercise/baskets.h"
+#include "exercise/crossstandin.h"
 #include "exercise/exercisecontrol.h"
 #include "exercise/exercisehost.h"
 #include "exercise/exerciserun.h"
@@ -223,7 +224,13 @@ bool AnswerCheck::PressObject(int object)
         return true;
     }
     if (dokTyp == kDokTypUeberKreuz && (obj.Typ == kTypKreuzText || obj.Typ == kTypKreuzBild) &&
-        obj.Zustand == ExerciseState::InPlay) {
+        CrossElementInPlay(m_doc, obj)) {
+        // A three-column middle element ends its second pairing through its hidden twin.
+        if (m_run.selectedElement >= 0)
+            m_run.selectedElement = CrossStandIn(m_doc, m_run.selectedElement, object);
+        object = CrossStandIn(m_doc, object, m_run.selectedElement);
+        if (m_doc.Objektliste[object].Zustand != ExerciseState::InPlay)
+            return true;
         const int selected = m_run.selectedElement;
         if (selected >= 0 && selected % 2 != object % 2) {
             EvaluateConnection(object);

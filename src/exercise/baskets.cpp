@@ -3,37 +3,7 @@
 #include "document/document.h"
 #include "exercise/exerciserun.h"
 
-#include <cmath>
-
 namespace lw {
-
-QRectF BasketArea(const HeaderDataTyp& header, QSize page, int column)
-{
-    const int columns = header.LueckenTabelleSpalten;
-    if (columns <= 0 || column < 0 || column >= columns || page.isEmpty())
-        return {};
-    const RandTyp& m = header.EinrueckRand;
-    const double w = page.width();
-    const double h = page.height();
-    const double width = std::round((1.0 - m.Rechts - m.Links) * w / columns);
-    const double left = m.Links * w + column * width;
-    const double top = m.Oben * h;
-    const double bottom = (1.0 - m.Unten) * h + 1.0;
-    return QRectF(QPointF(left, top), QPointF(left + width, bottom));
-}
-
-int BasketAt(const HeaderDataTyp& header, QSize page, QPointF onPage)
-{
-    const QPointF pixel(onPage.x() * page.width(), onPage.y() * page.height());
-    for (int column = 0; column < header.LueckenTabelleSpalten; ++column) {
-        const QRectF area = BasketArea(header, page, column);
-        // Half-open, so a point on the line between two baskets belongs to one of them.
-        if (pixel.x() >= area.left() && pixel.x() < area.right() && pixel.y() >= area.top() &&
-            pixel.y() < area.bottom())
-            return column;
-    }
-    return -1;
-}
 
 int FreeBasketPlace(const Document& doc, const ExerciseRun& run, int column,
                     const QString& cardText)

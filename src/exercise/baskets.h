@@ -11,6 +11,9 @@ class Document;
 struct ExerciseRun;
 struct HeaderDataTyp;
 
+// How many baskets the page shows: the stored column count, within the cell table.
+int BasketCount(const HeaderDataTyp& header);
+
 // The area of basket column `column` of a cluster exercise, in pixels of a page of the
 // given size; empty for a column the document does not have.
 QRectF BasketArea(const HeaderDataTyp& header, QSize page, int column);

@@ -1,6 +1,7 @@
 #include "exercise/keyboardorder.h"
 
 #include "document/document.h"
+#include "exercise/crossstandin.h"
 #include "exercise/droptarget.h"
 #include "exercise/exerciserun.h"
 #include "exercise/querylist.h"
@@ -52,7 +53,7 @@ bool TakesPress(const Document& doc, const ExerciseRun& run, const ObjDataTyp& o
                obj.Typ == kTypWeiterButton;
     case kDokTypUeberKreuz:
         return (obj.Typ == kTypKreuzText || obj.Typ == kTypKreuzBild) &&
-               obj.Zustand == ExerciseState::InPlay;
+               CrossElementInPlay(doc, obj);
     default:
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "common/rounding.h"
 #include "document/objectkinds.h"
+#include "page/crossconnector.h"
 #include "page/rendercache.h"
 #include "page/viewstate.h"
 
@@ -73,6 +74,8 @@ QRect drawnBounds(const ObjDataTyp& obj, const ObjectLayout& layout, const DrawC
         const int half = std::max(1, obj.LinieDicke) / 2 + 2;
         bounds |=
             QRect(layout.anchor, layout.position).normalized().adjusted(-half, -half, half, half);
+    } else if (obj.Sline == kSlineVerbinder) {
+        bounds |= ConnectorBounds(obj, layout, ctx);
     }
     if (layout.form == Darstellung::Punkt || layout.form == Darstellung::Knopf) {
         // A short caption is not measured into the disc and may stand out of it.

@@ -2,6 +2,7 @@
 
 #include "common/rounding.h"
 #include "document/objectkinds.h"
+#include "page/crossconnector.h"
 #include "page/fieldlabel.h"
 #include "page/rendercache.h"
 #include "page/symbolfont.h"
@@ -364,6 +365,8 @@ QRect DrawObject(QPainter& painter, Document& doc, int index, const DrawContext&
     const bool sheet = ctx.printMode == kDruckBildschirm || (ctx.printMode & 1) != 0;
     if (sheet && obj.Sline == 1)
         drawAnchorLine(d);
+    if (obj.Sline == kSlineVerbinder && ConnectorShown(obj, ctx))
+        DrawConnector(painter, obj, layout, ctx);
     if (ctx.printMode == kDruckBildschirm)
         drawScreen(d);
     else
@@ -377,7 +380,7 @@ QRect DrawObject(QPainter& painter, Document& doc, int index, const DrawContext&
 bool IsObjectShown(const ObjDataTyp& obj, const ViewState& state)
 {
     // Wrong words of a cloze are offered in the exercise's card panel, never on the page.
-    if (kinds::isNeverDrawn(obj.Typ) || obj.Typ == kTypFalschesWort)
+    if (kinds::isNeverDrawn(obj.Typ) || obj.Typ == kTypFalschesWort || IsHiddenCrossTwin(obj))
         return false;
     if (state.printMode != kDruckBildschirm &&
         (kinds::isPrintedNever(obj.Typ) || obj.Ebene == kEbeneInfopunkte))

@@ -1,23 +1,14 @@
 // lwdtool render shows cloze documents as the learning view does: the running text
 // with its gaps covered, and a table with its cells and grid lines.
-#include "document/document.h"
-#include "document/documentwriter.h"
-#include "support/imagecompare.h"
-#include "support/recordingmessages.h"
-#include "support/runprogram.h"
+#include "goldenrender.h"
 
-#include <QPainter>
-#include <QTemporaryDir>
+#include "document/document.h"
+
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Text antialiasing may differ a little between machines; a line of text that moved by
-// a pixel changes far more pixels than this.
-constexpr int kTolerance = 48;
-constexpr int kStrayPixels = 60;
 
 QImage Base()
 {
@@ -87,33 +78,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, table);
-        QTemporaryDir dir;
-        const QString file = dir.filePath(name + u".lwd"_s);
-        const QString out = dir.filePath(name + u".png"_s);
-        lwtest::RecordingMessages messages;
         lw::Document doc = table ? Table() : RunningCloze();
-        QVERIFY(lw::WriteDocument(doc, file, messages));
-        const lwtest::Run run = lwtest::runProgram(
-            QStringLiteral(LWDTOOL_PATH),
-            {u"render"_s, file, u"--out"_s, out, u"--width"_s, u"640"_s, u"--height"_s,
-             u"448"_s});
-        QCOMPARE(run.exitCode, 0);
-        const QImage actual(out);
-        QVERIFY(!actual.isNull());
-
-        // LERNWERK_WRITE_GOLDEN=folder writes the pictures for a look before they replace
-        // the stored ones.
-        const QString writeTo = qEnvironmentVariable("LERNWERK_WRITE_GOLDEN");
-        if (!writeTo.isEmpty()) {
-            QDir().mkpath(writeTo);
-            QVERIFY(actual.save(writeTo + u'/' + name + u".png"_s));
-        }
-        const QImage golden(QStringLiteral(LERNWERK_GOLDEN_DIR "/") + name + u".png"_s);
-        QVERIFY(!golden.isNull());
-        QCOMPARE(actual.size(), golden.size());
-        const int differing = lwtest::differingPixels(actual, golden, kTolerance);
-        QVERIFY2(differing <= kStrayPixels,
-                 qPrintable(u"%1 pixels differ by more than %2"_s.arg(differing).arg(kTolerance)));
+        lwtest::CompareWithGolden(doc, name);
     }
 };
 

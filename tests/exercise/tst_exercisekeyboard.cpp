@@ -291,15 +291,18 @@ private slots:
             doc.Objektliste[i].BildKenn = key;
             return i;
         };
+        // The start exchanges the rows of the right elements: dog and cat come to stand
+        // beside Hund and Katze.
         const int hund = element(u"Hund"_s, 0.1, 0.2, -1, u"1"_s);
-        const int dog = element(u"dog"_s, 0.7, 0.2, 1, u"1"_s);
+        const int dog = element(u"dog"_s, 0.7, 0.6, 1, u"1"_s);
         const int katze = element(u"Katze"_s, 0.1, 0.6, -1, u"2"_s);
-        const int cat = element(u"cat"_s, 0.7, 0.6, 2, u"2"_s);
+        const int cat = element(u"cat"_s, 0.7, 0.2, 2, u"2"_s);
         doc.Objektliste[hund].Partner = dog;
         doc.Objektliste[dog].Partner = hund;
         doc.Objektliste[katze].Partner = cat;
         doc.Objektliste[cat].Partner = katze;
         QVERIFY(StartWithKeyboard(w));
+        QCOMPARE(doc.Objektliste[dog].Ky, 0.2);
         // The elements in reading order: Hund, dog, Katze, cat.
         Type(Qt::Key_Right);
         QCOMPARE(w.panel()->framedTarget(), hund);

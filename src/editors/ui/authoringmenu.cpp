@@ -9,6 +9,7 @@
 #include "editors/objecteditor.h"
 #include "editors/ui/clozecommands.h"
 #include "editors/ui/questioncommands.h"
+#include "editors/ui/tablecommands.h"
 #include "editors/ui/tautorassistform.h"
 #include "editors/ui/teditorschriftartform.h"
 #include "editors/ui/tobjeditneuform.h"
@@ -89,6 +90,9 @@ AuthoringCommands::AuthoringCommands(TForm1& form, ProgressReporter& progress)
     cloze->AddCommands(*this);
     auto* questions = new QuestionCommands(m_form, *this);
     questions->AddCommands();
+    // Cluster, cross-assignment and crossword.
+    auto* tables = new TableTypeCommands(m_form, *m_passwords);
+    tables->AddCommands(*this);
     m_assistant->UpdateHints();
     // The object editor's text field is an editor field like the others.
     if (auto* memo = m_objectEditor->findChild<QPlainTextEdit*>(u"BezMemo"_s))

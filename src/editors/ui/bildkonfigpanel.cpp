@@ -58,7 +58,9 @@ BildKonfigPanel::BildKonfigPanel(CellGridEditor& grid, ClozeCells<ClozeCellConfi
     , m_link(new QWidget)
     , m_datei(new QLineEdit)
     , m_inUebung(new QCheckBox(u"Auch in der Übung verfügbar"_s))
+    , m_identity(new QWidget)
 {
+    isLinkKind = [](int kind) { return kind == kBildLink; };
     setObjectName(u"BildKonfigPan"_s);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
@@ -90,10 +92,12 @@ BildKonfigPanel::BildKonfigPanel(CellGridEditor& grid, ClozeCells<ClozeCellConfi
     auto* settings = new QGridLayout;
     settings->addWidget(new QLabel(u"Größe:"_s), 0, 0);
     settings->addWidget(m_groesse, 0, 1);
-    settings->addWidget(new QLabel(u"Bildkennung (nur bei gleichen Abfrage-Bildern)"_s), 1, 0, 1,
-                        2);
-    settings->addWidget(m_bildKenn, 2, 0, 1, 2);
-    settings->addWidget(m_anpassen, 3, 0, 1, 2);
+    auto* identity = new QVBoxLayout(m_identity);
+    identity->setContentsMargins(0, 0, 0, 0);
+    identity->addWidget(new QLabel(u"Bildkennung (nur bei gleichen Abfrage-Bildern)"_s));
+    identity->addWidget(m_bildKenn);
+    identity->addWidget(m_anpassen);
+    settings->addWidget(m_identity, 1, 0, 1, 2);
 
     m_datei->setObjectName(u"DateiEdit"_s);
     KeepCp1252(m_datei);
@@ -128,7 +132,7 @@ void BildKonfigPanel::Open(int row, int column)
     m_anpassen->setChecked(c.BildkarteAnpassen != 0);
     m_datei->setText(c.Datei);
     m_inUebung->setChecked(c.InUebung != 0);
-    m_link->setVisible(m_grid.kind(row, column) == kBildLink);
+    m_link->setVisible(isLinkKind && isLinkKind(m_grid.kind(row, column)));
 
     // Beside the cell's picture button, kept within the dialog.
     adjustSize();
@@ -139,6 +143,11 @@ void BildKonfigPanel::Open(int row, int column)
     move(at);
     show();
     raise();
+}
+
+void BildKonfigPanel::setIdentityShown(bool shown)
+{
+    m_identity->setVisible(shown);
 }
 
 void BildKonfigPanel::Close()

@@ -30,6 +30,11 @@ public:
     // The Document whose password guards copying and whose folder relative paths start
     // from; set while an editor is open.
     std::function<Document*()> document;
+    // The kind whose cells link a file; the tables of cluster and cross-assignment
+    // documents have none.
+    std::function<bool(int kind)> isLinkKind;
+    // The picture id and "Bildkärtchen anpassen"; the cross-assignment hides them.
+    void setIdentityShown(bool shown);
 
     void Open(int row, int column);
     // Stores the shown settings and closes; nothing when closed.
@@ -66,6 +71,7 @@ private:
     QWidget* m_link;
     QLineEdit* m_datei;
     QCheckBox* m_inUebung;
+    QWidget* m_identity = nullptr;
 };
 
 // Whether a file may give a cell its picture: ".bmp", ".png" or ".jpg" in any case.

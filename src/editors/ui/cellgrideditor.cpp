@@ -137,6 +137,12 @@ void CellGridEditor::setText(int row, int column, const QString& text)
     cell(row, column).memo->setPlainText(text);
 }
 
+void CellGridEditor::setKind(int row, int column, int kind)
+{
+    cell(row, column).combo->setCurrentIndex(std::clamp(kind, 0, int(m_kinds.size()) - 1));
+    relayout();
+}
+
 void CellGridEditor::setPicture(int row, int column, const QImage& picture)
 {
     Cell& c = cell(row, column);
@@ -186,6 +192,8 @@ void CellGridEditor::SetCounts(int rows, int columns)
 void CellGridEditor::kindChosen(int row, int column)
 {
     Cell& c = cell(row, column);
+    if (kindChanged)
+        kindChanged(row, column);
     relayout();
     if (isPictureKind(c.combo->currentIndex()) && c.picture.isNull() && pictureNeeded)
         pictureNeeded(row, column);

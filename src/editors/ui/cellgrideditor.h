@@ -38,6 +38,9 @@ public:
     std::function<void(int row, int column)> pictureButtonClicked;
     // A picture kind was chosen for a cell that has no picture.
     std::function<void(int row, int column)> pictureNeeded;
+    // The user chose a kind for a cell; called before the grid is laid out again, so
+    // that other cells may follow it.
+    std::function<void(int row, int column)> kindChanged;
 
     void SetCounts(int rows, int columns);
     int rows() const { return m_rows; }
@@ -48,6 +51,7 @@ public:
     QImage picture(int row, int column) const;
     void setCell(int row, int column, const QString& text, int kind, const QImage& picture);
     void setText(int row, int column, const QString& text);
+    void setKind(int row, int column, int kind);
     void setPicture(int row, int column, const QImage& picture);
     // Every cell empty, of the given kind, without a picture.
     void clearAll(int kind);

@@ -10,6 +10,7 @@
 #include "editors/ui/bildkonfigpanel.h"
 #include "editors/ui/cellgrideditor.h"
 #include "editors/ui/colourbutton.h"
+#include "editors/ui/editordialog.h"
 #include "editors/ui/tautoctestform.h"
 #include "editors/ui/tautolueckeform.h"
 #include "editors/ui/tlueckfalschwoerterform.h"
@@ -36,8 +37,6 @@ namespace lw {
 
 namespace {
 
-const QString kVerwerfen =
-    QStringLiteral("Alle Änderungen werden verworfen. Möchten Sie tatsächlich verwerfen?");
 const QStringList kZellArten{u"Text"_s, u"Stat. Bild"_s, u"Abfrage-Bild"_s, u"Bild-Link"_s,
                              u"Abfrage-Text"_s};
 constexpr int kMinLueckeKleinste = 3;
@@ -358,19 +357,14 @@ ClozeEdit TLueckEditForm::CurrentEdit() const
 
 bool TLueckEditForm::Edit(Document& doc)
 {
-    m_doc = &doc;
-    Load(doc);
-    const bool ok = exec() == QDialog::Accepted;
-    if (ok)
-        CommitClozeEdit(doc, CurrentEdit());
-    m_doc = nullptr;
-    return ok;
+    return RunEditor(
+        *this, m_doc, doc, [this](const Document& d) { Load(d); },
+        [this](Document& d) { CommitClozeEdit(d, CurrentEdit()); });
 }
 
 void TLueckEditForm::done(int result)
 {
-    if (result != QDialog::Accepted &&
-        m_messages.ask(kVerwerfen, Messages::Buttons::YesNo) != Messages::Answer::Yes)
+    if (!MayClose(result, m_messages))
         return;
     // The open picture panel keeps what it shows.
     m_panel->Close();

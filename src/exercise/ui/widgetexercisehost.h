@@ -91,6 +91,9 @@ public:
     void evaluateTextInput() override;
     void updateKeyFigures() override;
     void appendProtocol(const QString& text, bool timeStamp) override;
+    // Cross-assignment: the rows mixed at the start, the layout made anew at the end.
+    void shuffleCrossRows(int q) override;
+    void rebuildCrossAssignment() override;
 
     // AnswerView
     void showFeedbackText(const QString& text, QRgb colour) override;
