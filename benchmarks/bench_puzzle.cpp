@@ -25,33 +25,37 @@ struct StillClock final : lw::Clock {
     void sleep(int) override {}
 };
 
+// A 6 × 6 puzzle over a photograph-like page, with the grid of the large panel.
+struct PuzzleBench {
+    const QImage page;
+    StillClock clock;
+    lw::SeededRandom random{6};
+    lw::TSchiebepuzzle puzzle{random, clock};
+    const lw::PuzzleGeometry large = lw::PuzzleGeometryFor(kPanel, kPage, 6);
+    explicit PuzzleBench(quint32 seed)
+        : page(photoLike(kPage.width(), kPage.height(), seed, false))
+    {}
+};
+
 void BM_PuzzleBuild6x6(benchmark::State& state)
 {
-    const QImage page = photoLike(kPage.width(), kPage.height(), 11, false);
-    StillClock clock;
-    lw::SeededRandom random(6);
-    lw::TSchiebepuzzle puzzle(random, clock);
-    const lw::PuzzleGeometry geometry = lw::PuzzleGeometryFor(kPanel, page.size(), 6);
+    PuzzleBench b(11);
     for (auto _ : state) {
-        puzzle.BuildPuzzle(6, true, page, geometry);
-        benchmark::DoNotOptimize(puzzle.tileImage(0).constBits());
+        b.puzzle.BuildPuzzle(6, true, b.page, b.large);
+        benchmark::DoNotOptimize(b.puzzle.tileImage(0).constBits());
     }
 }
 
 void BM_PuzzleRelayout6x6(benchmark::State& state)
 {
-    const QImage page = photoLike(kPage.width(), kPage.height(), 12, false);
-    StillClock clock;
-    lw::SeededRandom random(6);
-    lw::TSchiebepuzzle puzzle(random, clock);
-    const lw::PuzzleGeometry large = lw::PuzzleGeometryFor(kPanel, page.size(), 6);
-    const lw::PuzzleGeometry small = lw::PuzzleGeometryFor(kSmallerPanel, page.size(), 6);
-    puzzle.BuildPuzzle(6, true, page, large);
+    PuzzleBench b(12);
+    const lw::PuzzleGeometry small = lw::PuzzleGeometryFor(kSmallerPanel, kPage, 6);
+    b.puzzle.BuildPuzzle(6, true, b.page, b.large);
     bool toSmall = true;
     for (auto _ : state) {
-        puzzle.Relayout(toSmall ? small : large);
+        b.puzzle.Relayout(toSmall ? small : b.large);
         toSmall = !toSmall;
-        benchmark::DoNotOptimize(puzzle.tileImage(35).constBits());
+        benchmark::DoNotOptimize(b.puzzle.tileImage(35).constBits());
     }
 }
 
