@@ -132,6 +132,7 @@ class TestSlidingPuzzle : public QObject {
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void startsFromTheMenu();
+    void takesTheWholePageWhenZoomed();
     void clicksMoveOnlyMovableTiles();
     void undoingTheShuffleSolvesIt();
     void everyTileClickableSwapsAFarTile();
@@ -181,6 +182,31 @@ void TestSlidingPuzzle::startsFromTheMenu()
     w.form->state().settings().UebStatusInfo = false;
     w.form->UpdateModeDisplay();
     QVERIFY(!status->isVisible());
+}
+
+void TestSlidingPuzzle::takesTheWholePageWhenZoomed()
+{
+    PuzzleWindow w;
+    // The base picture's bottom right corner in red, which the zoomed view leaves out.
+    lw::Document& doc = w.form->state().document();
+    QImage picture = doc.Basisbild;
+    picture.fill(Qt::white);
+    const QRect corner(400, 270, 200, 130);
+    for (int y = corner.top(); y <= corner.bottom(); ++y)
+        for (int x = corner.left(); x <= corner.right(); ++x)
+            picture.setPixel(x, y, qRgb(255, 0, 0));
+    doc.Basisbild = picture;
+    w.form->SetZoomStep(4);
+    const lw::PageComposer& composer = w.form->state().composer();
+    const QSize page = composer.pageSize();
+    QVERIFY(composer.viewImage().width() < page.width());
+    QVERIFY(w.startPuzzle(3, true));
+    QCOMPARE(w.game().geometry(), lw::PuzzleGeometryFor(w.panel()->size(), page, 3));
+    const QImage& last = w.game().tileImage(8);
+    QCOMPARE(last.pixel(last.width() / 2, last.height() / 2), qRgb(255, 0, 0));
+    // The top right corner holds no label.
+    const QImage& topRight = w.game().tileImage(2);
+    QCOMPARE(topRight.pixel(topRight.width() / 2, topRight.height() / 2), qRgb(255, 255, 255));
 }
 
 void TestSlidingPuzzle::clicksMoveOnlyMovableTiles()
