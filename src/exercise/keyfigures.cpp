@@ -15,11 +15,6 @@ const std::array<QString, 6> kVerbal{u"sehr gut"_s,    u"gut"_s,        u"befrie
 const std::array<QString, 6> kShortVerbal{u"sgt. (1)"_s, u"gut  (2)"_s, u"bfr. (3)"_s,
                                           u"ausr.(4)"_s, u"mglh.(5)"_s, u"ung. (6)"_s};
 
-QString percentText(double fraction)
-{
-    return QString::number(fraction * 100.0, 'f', 1) + u" %"_s;
-}
-
 // Without feedback the pupil must not learn how the answers went before the end.
 bool figuresHidden(const ExerciseRun& run)
 {
@@ -27,12 +22,17 @@ bool figuresHidden(const ExerciseRun& run)
            (run.options.RiFaRueckmeldung == 1 && run.openCount > 0);
 }
 
-QString ofText(int count)
+} // namespace
+
+QString PercentText(double fraction)
+{
+    return QString::number(fraction * 100.0, 'f', 1) + u" %"_s;
+}
+
+QString OfCountText(int count)
 {
     return u"von  "_s + QString::number(count);
 }
-
-} // namespace
 
 KeyFigures ComputeKeyFigures(double right, double wrong, int open, bool multipleChoice)
 {
@@ -44,8 +44,8 @@ KeyFigures ComputeKeyFigures(double right, double wrong, int open, bool multiple
     const int decimals = multipleChoice ? 2 : 0;
     k.right = QString::number(right, 'f', decimals);
     k.wrong = QString::number(wrong, 'f', decimals);
-    k.rate = percentText(k.successRate);
-    k.performanceText = percentText(k.performance);
+    k.rate = PercentText(k.successRate);
+    k.performanceText = PercentText(k.performance);
     return k;
 }
 
@@ -164,7 +164,7 @@ StatusTexts StatusPanelTexts(const ExerciseRun& run, qint32 dokTyp)
 {
     const KeyFigures k = ComputeKeyFigures(run, dokTyp);
     StatusTexts t;
-    t.of = ofText(run.askedCount);
+    t.of = OfCountText(run.askedCount);
     if (figuresHidden(run)) {
         t.right = t.wrong = t.rate = t.performance = u"?"_s;
     } else {
@@ -189,7 +189,7 @@ ResultTexts ResultWindowTexts(const ExerciseRun& run, qint32 dokTyp)
     ResultTexts t;
     // The count of right answers is no secret any more once the run is over; only the
     // figures carried over from the status strip keep its question marks.
-    t.right = k.right + u"  "_s + ofText(run.askedCount);
+    t.right = k.right + u"  "_s + OfCountText(run.askedCount);
     t.wrong = status.wrong;
     t.rate = status.rate;
     t.performanceText = status.performance;

@@ -19,6 +19,11 @@ struct KeyFigures {
     QString performanceText;
 };
 
+// A fraction 0..1 as a percentage with one decimal and " %"; "." whatever the locale.
+QString PercentText(double fraction);
+// "von  " + count: the total beside a count of right answers or tiles in place.
+QString OfCountText(int count);
+
 // Multiple choice counts fractions of a question, so its counts keep two decimals.
 KeyFigures ComputeKeyFigures(double right, double wrong, int open, bool multipleChoice);
 KeyFigures ComputeKeyFigures(const ExerciseRun& run, qint32 dokTyp);

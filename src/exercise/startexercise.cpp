@@ -2,6 +2,7 @@
 #include "exercise/cardlayout.h"
 #include "exercise/exercisecontrol.h"
 #include "exercise/exercisehost.h"
+#include "exercise/puzzletexts.h"
 #include "exercise/querylist.h"
 #include "page/viewstate.h"
 #include "platform/messages.h"
@@ -40,8 +41,7 @@ bool ExerciseControl::CanStartOver()
 {
     if (!m_run.running())
         return true;
-    m_messages.information(u"Die aktuelle Übung ist noch nicht beendet.\r\nWählen Sie "
-                           "\"Übung abbrechen\", um die aktuelle Übung vorzeitig abzubrechen."_s);
+    m_messages.information(texts::kUebungNochNichtBeendet);
     return false;
 }
 
@@ -140,7 +140,7 @@ bool ExerciseControl::Start(bool showDialog, int repeatMode, RunKind kind)
     if (!CanStartOver())
         return false;
     if (m_host.objectEditorOpen()) {
-        m_messages.information(u"Bitte zuerst den Beschriftungseditor schließen."_s);
+        m_messages.information(texts::kBeschriftungseditorSchliessen);
         return false;
     }
     if (!PrepareOptions(showDialog, kind))

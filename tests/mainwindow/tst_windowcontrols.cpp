@@ -15,6 +15,7 @@
 #include "exercise/ui/tnameeingabeform.h"
 #include "exercise/ui/tnotenskalaform.h"
 #include "exercise/ui/tprotkomform.h"
+#include "exercise/ui/tspuzzleoptform.h"
 #include "exercise/ui/tuebfertigform.h"
 #include "exercise/ui/tueboptform.h"
 #include "exercise/ui/tueboptfragenform.h"
@@ -148,6 +149,9 @@ void TestWindowControls::everyCommandButtonIsOurOwn_data()
     QTest::newRow("options: cross-assignment") << over([](Program& p) -> QWidget* {
         return new lw::TUebOptKreuzverbindungForm(p.form.get());
     }) << okCancel;
+    QTest::newRow("options: sliding puzzle")
+        << over([](Program& p) -> QWidget* { return new lw::TSPuzzleOptForm(p.form.get()); })
+        << okCancel;
     QTest::newRow("pupil's name") << over([](Program& p) -> QWidget* {
         return new lw::TNameEingabeForm(u"Anna"_s, p.form.get());
     }) << okCancel;

@@ -1,6 +1,7 @@
 #include "exercisestatuspanel.h"
 
 #include "exercise/keyfigures.h"
+#include "statusfigure.h"
 #include "tkennzinfobox.h"
 
 #include <QGridLayout>
@@ -17,36 +18,22 @@ QLabel* caption(const QString& text)
     return new QLabel(text);
 }
 
-// A value keeps its width while it changes, so the strip does not jitter after every
-// answer; widest is the longest text it normally shows.
-QLabel* value(const QString& name, const QString& widest)
-{
-    auto* label = new QLabel;
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest));
-    return label;
-}
-
 } // namespace
 
 ExerciseStatusPanel::ExerciseStatusPanel(QWidget* parent)
     : QWidget(parent)
-    , m_right(value(u"RichtigLab"_s, u"000.00"_s))
-    , m_of(value(u"RichtigVonLab"_s, u"von  000"_s))
-    , m_wrong(value(u"FalschLab"_s, u"000.00"_s))
-    , m_rate(value(u"ErfolgsquoteLab"_s, u"100.0 %"_s))
-    , m_performance(value(u"GesamtleistungLab"_s, u"100.0 %"_s))
-    , m_name(value(u"NameLab"_s, u"XXXXXXXXXX"_s))
+    , m_right(StatusFigure(u"RichtigLab"_s, u"000.00"_s))
+    , m_of(StatusFigure(u"RichtigVonLab"_s, u"von  000"_s))
+    , m_wrong(StatusFigure(u"FalschLab"_s, u"000.00"_s))
+    , m_rate(StatusFigure(u"ErfolgsquoteLab"_s, u"100.0 %"_s))
+    , m_performance(StatusFigure(u"GesamtleistungLab"_s, u"100.0 %"_s))
+    , m_name(StatusFigure(u"NameLab"_s, u"XXXXXXXXXX"_s))
     , m_timeLabel(new QLabel)
     , m_clock(new QLabel(u"00:00"_s))
     , m_info(new THoverPanel)
     , m_series(new QWidget)
-    , m_seriesPart(value(u"TeiluebungLab"_s, u"00"_s))
-    , m_seriesOf(value(u"TeiluebungVonLab"_s, u"von  00"_s))
+    , m_seriesPart(StatusFigure(u"TeiluebungLab"_s, u"00"_s))
+    , m_seriesOf(StatusFigure(u"TeiluebungVonLab"_s, u"von  00"_s))
 {
     setObjectName(u"ExerciseStatusPanel"_s);
     m_timeLabel->setObjectName(u"UebZeitTitelLab"_s);

@@ -83,6 +83,14 @@ QPoint LearningView::imageOrigin() const
             std::max(0, (height() - image.height()) / 2)};
 }
 
+void LearningView::setPictureHidden(bool hidden)
+{
+    if (m_pictureHidden == hidden)
+        return;
+    m_pictureHidden = hidden;
+    update();
+}
+
 void LearningView::paintEvent(QPaintEvent*)
 {
     // What shows is never out of date, held or not.
@@ -90,6 +98,8 @@ void LearningView::paintEvent(QPaintEvent*)
         compose();
     QPainter p(this);
     p.fillRect(rect(), QColor(0x6F, 0x74, 0x78));
+    if (m_pictureHidden)
+        return;
     p.drawImage(imageOrigin(), m_composer.viewImage());
     if (m_arrow.mode == DragMode::Keiner || !arrowsActive())
         return;

@@ -29,6 +29,8 @@ public:
     // The page is drawn into the left `width` pixels only (the exercise keeps its card
     // column free); 0 gives it the whole view again.
     void setPictureWidth(int width);
+    // The sliding puzzle lays its own picture over the view; the page then stays hidden.
+    void setPictureHidden(bool hidden);
     // Where the view image lies in the widget.
     QRect imageRect() const { return {imageOrigin(), m_composer.viewImage().size()}; }
 
@@ -62,6 +64,7 @@ private:
     PageComposer& m_composer;
     QWidget* m_overlay = nullptr;
     int m_pictureWidth = 0;
+    bool m_pictureHidden = false;
     // Composes the page for the view's size; false when there is no room for one.
     bool compose();
 

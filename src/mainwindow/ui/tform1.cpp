@@ -11,6 +11,7 @@
 #include "editors/ui/authoringmenu.h"
 #include "mainwindow/batchprotection.h"
 #include "exercise/ui/exercisemenus.h"
+#include "exercise/ui/slidingpuzzle.h"
 #include "exercise/ui/widgetexercisehost.h"
 #include "learningview.h"
 #include "mainwindow/mainwindowtexts.h"
@@ -128,6 +129,8 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
     m_state->runAborted = [this] {
         if (m_exercise)
             m_exercise->LeaveWithoutQuestion();
+        if (m_puzzle)
+            m_puzzle->LeaveWithoutQuestion();
         EnterLearningView();
     };
     m_state->documentShown = [this] {
@@ -211,6 +214,9 @@ void TForm1::buildExerciseCommands()
     menuBar()->insertMenu(findChild<QMenu*>(QStringLiteral("HilfeMenu"))->menuAction(),
                           optionsMenu);
     BuildExerciseMenus(*this, *m_exercise, *menu, *optionsMenu);
+    menu->addSeparator();
+    m_puzzle = new SlidingPuzzle(*this, *m_exercise);
+    m_puzzle->AddMenuEntry(*menu);
 
     const struct {
         const char* name;
@@ -230,6 +236,8 @@ void TForm1::buildExerciseCommands()
 
 void TForm1::UebungStart1Click()
 {
+    if (m_puzzle->RefuseExercise())
+        return;
     m_exercise->StartIndividual();
     // The mode the run left the window in decides which mode button looks pressed.
     UpdateModeDisplay();
@@ -237,12 +245,17 @@ void TForm1::UebungStart1Click()
 
 void TForm1::Lernkarte1Click()
 {
-    m_exercise->Abort();
+    if (m_puzzle->running())
+        m_puzzle->Abort();
+    else
+        m_exercise->Abort();
     UpdateModeDisplay();
 }
 
 void TForm1::UebOpt1Click()
 {
+    if (m_puzzle->RefuseExercise())
+        return;
     m_exercise->ShowOptionsAndStart();
 }
 
@@ -508,8 +521,11 @@ void TForm1::UpdateModeDisplay()
                                       m_state->settings().UebStatusInfo);
     for (QAction* a : std::as_const(m_learningViewOnly))
         a->setEnabled(learning);
+    if (auto* puzzleStatus = findChild<QWidget*>(QStringLiteral("SPuzzleStatusPan")))
+        puzzleStatus->setVisible(mode == ViewMode::Schiebepuzzle &&
+                                 m_state->settings().UebStatusInfo);
     if (m_abortAction)
-        m_abortAction->setEnabled(mode == ViewMode::Uebung);
+        m_abortAction->setEnabled(mode == ViewMode::Uebung || mode == ViewMode::Schiebepuzzle);
     // The mode buttons look pressed for their mode; the way back reads what it does.
     const bool running = mode == ViewMode::Uebung || mode == ViewMode::Schiebepuzzle;
     if (auto* back = findChild<THoverPanel*>(QStringLiteral("LernKartBtn"))) {

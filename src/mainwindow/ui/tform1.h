@@ -30,6 +30,7 @@ class TMeldForm;
 class THoverPanel;
 class TopicMenu;
 class WidgetExerciseHost;
+class SlidingPuzzle;
 class AuthoringCommands;
 
 // The main window. It holds the one MainState and turns menu commands, keys and the
@@ -100,6 +101,8 @@ public:
     // A click on the page during an exercise: points and links usable in it open.
     bool ExercisePointClick(QPointF fractions);
     WidgetExerciseHost* exercise() const { return m_exercise; }
+    // "&Schiebepuzzle" and the puzzle on screen.
+    SlidingPuzzle* puzzle() const { return m_puzzle; }
     // "&Autorenfunktion" with its dialogs.
     AuthoringCommands* authoring() const { return m_authoring; }
     // The info window shows an info point's text.
@@ -173,6 +176,7 @@ private:
     std::array<THoverPanel*, 3> m_numberingButtons{};
     QVBoxLayout* m_toolsLayout = nullptr;
     WidgetExerciseHost* m_exercise = nullptr;
+    SlidingPuzzle* m_puzzle = nullptr;
     QAction* m_abortAction = nullptr;
     AuthoringCommands* m_authoring = nullptr;
 };
