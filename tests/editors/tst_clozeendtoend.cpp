@@ -139,38 +139,69 @@ private slots:
         QCOMPARE(run.askedCount, gaps);
     }
 
-    // A running and a tabular cloze written in the editor and saved, opened in another
-    // window and played there to the result window: cards dragged into the gaps, or the
-    // words typed into them.
+    // Each variant written in the editor and saved, opened in another window and played
+    // there to the result window: cards dragged into the gaps (wrong words among them),
+    // or the words typed into the gaps.
     void playedToTheResult_data()
     {
+        QTest::addColumn<QString>("command");
         QTest::addColumn<qint32>("subtype");
+        QTest::addColumn<int>("gaps");
         QTest::addColumn<int>("mode");
-        for (const auto& [name, subtype] : {std::pair{"Lückentext", lw::kUnterTypLueckentext},
-                                            {"tabellarisch", lw::kUnterTypTabellarisch}}) {
-            QTest::addRow("%s, Karten gezogen", name) << subtype << 0;
-            QTest::addRow("%s, Texteingabe", name) << subtype << 3;
+        const struct {
+            const char* name;
+            const char* command;
+            qint32 subtype;
+            int gaps;
+        } variants[] = {
+            {"Lückentext", "NeuLueckentext1", lw::kUnterTypLueckentext, 2},
+            {"tabellarisch", "TabellarischeTextzuordnung1", lw::kUnterTypTabellarisch, 2},
+            {"C-Test", "CTest1", lw::kUnterTypCTest, 3},
+            {"mit Falschwörtern", "ErweiterterLueckentextmitFalschwoertern1",
+             lw::kUnterTypLueckentextFalschwoerter, 2},
+            {"C-Test mit Falschwörtern", "ErweiterterCTestmitFalschwoertern1",
+             lw::kUnterTypCTestFalschwoerter, 3},
+        };
+        for (const auto& v : variants) {
+            for (const auto& [way, mode] : {std::pair{"Karten gezogen", 0}, {"Texteingabe", 3}})
+                QTest::addRow("%s, %s", v.name, way)
+                    << QString::fromLatin1(v.command) << v.subtype << v.gaps << mode;
         }
     }
     void playedToTheResult()
     {
+        QFETCH(QString, command);
         QFETCH(qint32, subtype);
+        QFETCH(int, gaps);
         QFETCH(int, mode);
-        const QString command = subtype == lw::kUnterTypTabellarisch
-                                    ? u"TabellarischeTextzuordnung1"_s
-                                    : u"NeuLueckentext1"_s;
+        const bool cTest = subtype == lw::kUnterTypCTest || subtype == lw::kUnterTypCTestFalschwoerter;
+        const bool wrongWords = subtype == lw::kUnterTypLueckentextFalschwoerter ||
+                                subtype == lw::kUnterTypCTestFalschwoerter;
         QTemporaryDir kept;
         const QString path = kept.filePath(u"sonne.lwd"_s);
         {
             Window author;
+            lwtest::ModalScript<lw::TLueckFalschwoerterForm> words(
+                {[](lw::TLueckFalschwoerterForm& f) {
+                    f.memo()->setPlainText(u"Norden\nSüden"_s);
+                    f.accept();
+                }});
+            lwtest::ModalScript<lw::TAutoCTestForm> generator(
+                {[](lw::TAutoCTestForm& f) { f.accept(); }});
             lwtest::ModalScript<lw::TLueckEditForm> editor({[&](lw::TLueckEditForm& f) {
                 if (subtype == lw::kUnterTypTabellarisch) {
                     f.grid().setText(0, 0, u"Die Sonne geht im <<Osten>> auf"_s);
                     f.grid().setText(1, 1, u"und im <<Westen>> unter."_s);
+                } else if (cTest) {
+                    f.memo1()->setPlainText(
+                        u"Die Sonne scheint. Am Abend geht sie im Westen unter."_s);
+                    f.AutoCTest();
                 } else {
                     f.memo1()->setPlainText(
                         u"Die Sonne geht im <<Osten>> auf\nund im <<Westen>> unter."_s);
                 }
+                if (wrongWords)
+                    f.Falschwoerter();
                 f.accept();
             }});
             author.trigger(command);
@@ -183,11 +214,14 @@ private slots:
 
         lwtest::ExerciseWindow w;
         QVERIFY(w.form->state().OpenDocument(path));
-        QCOMPARE(Count(w.form->state().document(), lw::kTypLueckenfeld), 2);
+        QCOMPARE(Count(w.form->state().document(), lw::kTypLueckenfeld), gaps);
         w.form->state().settings().UebOpt.AbfrageModus = mode;
-        const QString shownRight = lwtest::PlayToTheResult(w, [&w, mode] {
-            QCOMPARE(w.run().queries.size(), 2);
+        const QString shownRight = lwtest::PlayToTheResult(w, [&] {
+            QCOMPARE(w.run().queries.size(), gaps);
             if (mode == 0) {
+                // The wrong words are offered among the cards, and only there.
+                QCOMPARE(w.cardWithText(u"Norden"_s) >= 0, wrongWords);
+                QCOMPARE(w.run().cards.size(), gaps + (wrongWords ? 2 : 0));
                 lwtest::DragEveryCardHome(w);
                 return;
             }
@@ -199,9 +233,9 @@ private slots:
             }
             QTest::mouseClick(w.form->exercise()->typedFields()->okButton(), Qt::LeftButton);
         });
-        QCOMPARE(shownRight, u"2  von  2"_s);
-        QCOMPARE(w.verdicts().size(), 2);
-        QCOMPARE(w.verdicts().filter(u"RICHTIG - "_s).size(), 2);
+        QCOMPARE(shownRight, u"%1  von  %1"_s.arg(gaps));
+        QCOMPARE(w.verdicts().size(), gaps);
+        QCOMPARE(w.verdicts().filter(u"RICHTIG - "_s).size(), gaps);
         QCOMPARE(w.form->state().viewMode(), lw::ViewMode::Lernansicht);
     }
 };

@@ -206,12 +206,14 @@ inline QString PlayToTheResult(ExerciseWindow& w, const std::function<void()>& a
     return shownRight;
 }
 
-// Every card dragged with the mouse onto the place of its own text.
+// Every card that has a place of its own text dragged there with the mouse; cards
+// without one (a cloze's wrong words) stay.
 inline void DragEveryCardHome(ExerciseWindow& w)
 {
     for (int c = 0; c < w.run().cards.size(); ++c) {
-        const QString text = w.object(w.run().cards[c].object).Text;
-        w.dragCard(c, w.targetWithText(text));
+        const int target = w.targetWithText(w.object(w.run().cards[c].object).Text);
+        if (target >= 0)
+            w.dragCard(c, target);
     }
 }
 
