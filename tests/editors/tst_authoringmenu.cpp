@@ -179,7 +179,8 @@ void TestAuthoringMenu::entriesInTheirOrder()
     QCOMPARE(w.form->action(u"Dokumenteigenschaften1"_s)->shortcuts().value(1),
              QKeySequence(Qt::ALT | Qt::Key_Enter));
     QCOMPARE(entries(menu->actions()[0]->menu()),
-             (QStringList{u"&Lückentext..."_s,
+             (QStringList{u"&Lückentext..."_s, u"&Einzelfragen..."_s,
+                          u"&Multiple-Choice-Fragen..."_s,
                           u"&Tabellarische Text-Bild-/Bild-Text-Zuordnung..."_s,
                           u"Freie Text-&Bild-/Bild-Text-Zuordnung..."_s,
                           u"&C-Test-Generator..."_s,

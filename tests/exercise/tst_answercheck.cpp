@@ -627,10 +627,12 @@ private slots:
         QVERIFY(qFuzzyCompare(f.run.wrongCount + 1, wrongCount + 1));
         const bool right = wrongCount == 0.0;
         const QString verdict = right ? u"RICHTIG"_s : u"FALSCH bzw. NICHT KOMPLETT RICHTIG"_s;
-        QCOMPARE(
-            f.host.protocol.mid(f.host.protocol.size() - 2),
-            (QStringList{u"@ "_s + verdict + u" - Gewählte Antwort(en): "_s + ticked.join(u", "_s),
-                         ticksLine}));
+        // A question that stays open is asked again after its verdict.
+        const QString verdictLine =
+            u"@ "_s + verdict + u" - Gewählte Antwort(en): "_s + ticked.join(u", "_s);
+        const qsizetype at = f.host.protocol.indexOf(verdictLine);
+        QVERIFY2(at >= 0, qPrintable(f.host.protocol.join(u'|')));
+        QCOMPARE(f.host.protocol.value(at + 1), ticksLine);
         QCOMPARE(f.view.counters, counters);
         QCOMPARE(f.view.texts.isEmpty(), !counters.isEmpty());
         QCOMPARE(f.clock.pauses, pauses);
