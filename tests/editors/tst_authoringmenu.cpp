@@ -185,7 +185,9 @@ void TestAuthoringMenu::entriesInTheirOrder()
                           u"Freie Text-&Bild-/Bild-Text-Zuordnung..."_s,
                           u"&C-Test-Generator..."_s,
                           u"Erweiterter Lückentext mit &Falschwörtern..."_s,
-                          u"Erweiterter C-Test mit Falschwörtern..."_s}));
+                          u"Erweiterter C-Test mit Falschwörtern..."_s,
+                          u"Clu&ster-Übung..."_s, u"Über-&Kreuz-Zuordnung..."_s,
+                          u"Kreuz&worträtsel..."_s}));
     QCOMPARE(entries(menu->actions()[7]->menu()),
              (QStringList{u"&Bearbeiten... | F3"_s, u"&Transformieren..."_s, u"Alle &löschen"_s}));
     QCOMPARE(entries(menu->actions()[6]->menu()),
