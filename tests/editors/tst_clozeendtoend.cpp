@@ -217,11 +217,12 @@ private slots:
         QCOMPARE(Count(w.form->state().document(), lw::kTypLueckenfeld), gaps);
         w.form->state().settings().UebOpt.AbfrageModus = mode;
         const QString shownRight = lwtest::PlayToTheResult(w, [&] {
-            QCOMPARE(w.run().queries.size(), gaps);
+            // Dragged cards include the wrong words, as cards without a place.
+            const int wrongCards = mode == 0 && wrongWords ? 2 : 0;
+            QCOMPARE(w.run().queries.size(), gaps + wrongCards);
             if (mode == 0) {
-                // The wrong words are offered among the cards, and only there.
                 QCOMPARE(w.cardWithText(u"Norden"_s) >= 0, wrongWords);
-                QCOMPARE(w.run().cards.size(), gaps + (wrongWords ? 2 : 0));
+                QCOMPARE(w.run().cards.size(), gaps + wrongCards);
                 lwtest::DragEveryCardHome(w);
                 return;
             }
