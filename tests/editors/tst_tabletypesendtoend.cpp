@@ -11,6 +11,7 @@
 #include "editors/ui/tkorbeditform.h"
 #include "editors/ui/tkreuzeditform.h"
 #include "editors/ui/tkreuzverbindungeditform.h"
+#include "exercise/baskets.h"
 #include "exercise/ui/exercisepanel.h"
 #include "exercise/ui/tuebfertigform.h"
 #include "exercise/ui/typedanswerfields.h"
@@ -78,6 +79,17 @@ QPoint CentreOnPanel(Window& w, int object)
     return w.form->exercise()->panel()->mapFrom(view, inView);
 }
 
+// The centre of a basket of the page, as a pixel of the exercise panel.
+QPoint BasketCentreOnPanel(Window& w, int column)
+{
+    lw::PageComposer& composer = w.form->state().composer();
+    const QRectF area = lw::BasketArea(w.doc().Header, composer.pageSize(), column);
+    lw::LearningView* view = w.form->learningView();
+    const QPoint inView =
+        view->imageRect().topLeft() + area.center().toPoint() - composer.windowOffset();
+    return w.form->exercise()->panel()->mapFrom(view, inView);
+}
+
 } // namespace
 
 class TestTableTypesEndToEnd : public QObject {
@@ -86,8 +98,15 @@ class TestTableTypesEndToEnd : public QObject {
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
+    void clusterCardsGoIntoTheirBaskets_data()
+    {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("Tasten") << false;
+        QTest::newRow("Maus") << true;
+    }
     void clusterCardsGoIntoTheirBaskets()
     {
+        QFETCH(bool, byMouse);
         Window w;
         lwtest::ModalScript<lw::TKorbEditForm> editor({[](lw::TKorbEditForm& f) {
             QCOMPARE(f.windowTitle(), u"Cluster-Übung bearbeiten"_s);
@@ -109,27 +128,46 @@ private slots:
         lw::ExerciseRun& run = w.form->exercise()->run();
         lwtest::WhenModal<lw::TUebFertigForm> result(
             [](lw::TUebFertigForm& window) { window.learningViewButton()->click(); });
-        // Each card by keys into its basket: "Hund" the first, "Rose" the second.
-        const auto tabTo = [&](const QString& text) {
-            for (int step = 0; step < 6; ++step) {
-                const int card = panel->focusedCard();
-                if (card >= 0 && w.doc().Objektliste[run.cards[card].object].Text == text)
-                    return true;
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (byMouse) {
+            // Each card dragged with the mouse until its left edge lies in its basket.
+            for (const auto& [text, basket] : {std::pair{u"Hund"_s, 0}, {u"Rose"_s, 1}}) {
+                int card = -1;
+                for (int c = 0; c < run.cards.size(); ++c)
+                    if (w.doc().Objektliste[run.cards[c].object].Text == text)
+                        card = c;
+                QVERIFY(card >= 0);
+                const QRect start = run.cards[card].rect;
+                const QPoint grab = start.center();
+                const QPoint release =
+                    BasketCentreOnPanel(w, basket) + (grab - QPoint(start.left(), grab.y()));
+                QTest::mousePress(panel, Qt::LeftButton, {}, grab);
+                for (int step = 1; step <= 4; ++step)
+                    QTest::mouseMove(panel, grab + (release - grab) * step / 4);
+                QTest::mouseRelease(panel, Qt::LeftButton, {}, release);
             }
-            return false;
-        };
-        panel->setFocus();
-        QVERIFY(tabTo(u"Hund"_s));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(panel->framedBasket(), 0);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(run.rightCount, 1.0);
-        QVERIFY(tabTo(u"Rose"_s));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QCOMPARE(panel->framedBasket(), 1);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            // Each card by keys into its basket: "Hund" the first, "Rose" the second.
+            const auto tabTo = [&](const QString& text) {
+                for (int step = 0; step < 6; ++step) {
+                    const int card = panel->focusedCard();
+                    if (card >= 0 && w.doc().Objektliste[run.cards[card].object].Text == text)
+                        return true;
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                }
+                return false;
+            };
+            panel->setFocus();
+            QVERIFY(tabTo(u"Hund"_s));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(panel->framedBasket(), 0);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(run.rightCount, 1.0);
+            QVERIFY(tabTo(u"Rose"_s));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            QCOMPARE(panel->framedBasket(), 1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
         QTRY_COMPARE(result.seen, 1);
         QCOMPARE(run.rightCount, 2.0);
         QCOMPARE(run.wrongCount, 0.0);
