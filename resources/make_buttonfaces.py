@@ -8,29 +8,13 @@ centres and lets grow to its full width. The button stretches a face over its wh
 area, so the faces are gradients without hard detail.
 Run from the resources folder; the results are committed in buttonfaces/.
 """
-import struct
-import zlib
+
+from pngwriter import write_png
 
 WIDTH, HEIGHT = 120, 28
 BAR_ROWS = (23, 24, 25)  # strongest in the middle row
 BAR_STRENGTH = (0.45, 0.9, 0.45)
 BAR_FADE = 12  # pixels at each end over which the bar fades in
-
-
-def write_png(name, width, height, pixels):
-    rows = b"".join(
-        b"\x00" + bytes(channel for pixel in pixels[y * width:(y + 1) * width] for channel in pixel)
-        for y in range(height))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-    with open(name, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(rows, 9)))
-        f.write(chunk(b"IEND", b""))
 
 
 def mix(a, b, share):
