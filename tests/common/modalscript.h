@@ -49,8 +49,10 @@ private:
     {
         if (played < m_steps.size()) {
             // Keys and the focus act only in the active window, as on a desktop.
+            // (A dialog counts as active at once while its parent is, so the wait is for
+            // the application to make it the active window.)
             window.activateWindow();
-            if (!QTest::qWaitForWindowActive(&window))
+            if (!QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }))
                 qWarning("the window did not become active");
             const Step step = m_steps.at(played++);
             step(window);

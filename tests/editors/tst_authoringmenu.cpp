@@ -1,7 +1,7 @@
 // "&Autorenfunktion" in the real main window: its entries, beginning a free assignment,
 // the base-picture commands, the copy commands behind the picture password, each dialog
-// made once and reached by its keys - and a document built from the menu alone, saved
-// and read back.
+// made once and reached by its keys - and a document built from the menu, saved, read
+// back and played: once through the commands and the mouse, once by the keyboard alone.
 #include "common/keyboardwalk.h"
 #include "common/modalscript.h"
 #include "common/ui/dialoglook.h"
@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -95,6 +96,88 @@ struct FileChoice {
     {}
 };
 
+// The keyboard alone: each key goes where a real keyboard's goes, to the open menu or to
+// the control with the focus in the active window.
+// The window a dialog that is about to close was opened over.
+QPointer<QWidget>& OpenedOver()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+QWidget* KeyTarget()
+{
+    // The test runs without a window manager, which gives the keys back to the window
+    // below when one closes; this does what it does: the modal window on top, else the
+    // window the closed dialog was opened over, else the main window becomes active.
+    if (!QApplication::activeWindow() && !QApplication::activePopupWidget()) {
+        QWidget* next = QApplication::activeModalWidget();
+        if (!next && OpenedOver() && OpenedOver()->isVisible())
+            next = OpenedOver();
+        OpenedOver() = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (!next && top->isVisible() && qobject_cast<lw::TForm1*>(top))
+                next = top;
+        if (next) {
+            next->activateWindow();
+            if (!QTest::qWaitFor([next] { return QApplication::activeWindow() == next; }, 1000))
+                qWarning("the window below did not become active");
+        }
+    }
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    return QApplication::activeWindow();
+}
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = KeyTarget();
+    QVERIFY2(target, "no window has the keys");
+    QTest::keyClick(target, key, modifiers);
+}
+
+void Type(const QString& text)
+{
+    QWidget* target = KeyTarget();
+    QVERIFY2(target, "no window has the keys");
+    lwtest::TypeText(target, text);
+}
+
+// Opens a menu of the main window's bar by its Alt+letter. Two menus of the bar share a
+// letter ("&Ansicht", "&Autorenfunktion"): pressing it again goes on to the next one,
+// after Escape has closed the one that opened.
+bool OpenBarMenu(const QMenu* menu, Qt::Key letter)
+{
+    for (int i = 0; i < 4; ++i) {
+        Press(letter, Qt::AltModifier);
+        if (QApplication::activePopupWidget() == menu)
+            return true;
+        while (QApplication::activePopupWidget())
+            Press(Qt::Key_Escape);
+        Press(Qt::Key_Escape);
+    }
+    return false;
+}
+
+// The file dialog of the next showing gets path typed into its name field, where the
+// focus is, and Enter.
+struct TypedFileChoice {
+    QString focused;
+    lwtest::ModalScript<QFileDialog> script;
+    explicit TypedFileChoice(const QString& path)
+        : script({[this, path](QFileDialog& dialog) {
+            OpenedOver() = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+            focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                  : QString();
+            // Into the field itself: the completer's list may open over it while typing.
+            lwtest::TypeText(QApplication::focusWidget(), path);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }})
+    {}
+};
+
 QImage Pattern(int w, int h)
 {
     QList<quint32> pixels;
@@ -118,6 +201,35 @@ QString WritePng(const QString& path, const QImage& image)
     return lwtest::writeFile(path, lwtest::png::rgba(image.width(), image.height(), pixels));
 }
 
+// A document read back from what both authoring tests build: title, type, base picture
+// and the four objects (a query label, a static label, a query picture and an info
+// point) as they were authored, the query picture holding picture.
+void CompareWithAuthored(const lw::Document& read, const lw::Document& authored,
+                         const QImage& picture)
+{
+    QCOMPARE(read.Header.Titel, u"Ahornblatt"_s);
+    QCOMPARE(read.Header.DokTyp, lw::kDokTypFreieZuordnung);
+    QCOMPARE(read.Basisbild, picture);
+    QCOMPARE(read.Header.RandErw, authored.Header.RandErw);
+    QCOMPARE(read.Objektliste.size(), 4);
+    const QList<std::pair<qint32, QString>> kinds{{lw::kTypAbfrageBeschriftung, u"Stiel"_s},
+                                                  {lw::kTypFixeBeschriftung, u"Ahorn"_s},
+                                                  {lw::kTypAbfrageBild, u"NEU"_s},
+                                                  {lw::kTypInfopunkt, u"Blattadern"_s}};
+    for (int i = 0; i < 4; ++i) {
+        const lw::ObjDataTyp& r = read.Objektliste[i];
+        const lw::ObjDataTyp& a = authored.Objektliste[i];
+        QCOMPARE(r.Typ, kinds[i].first);
+        QCOMPARE(r.Text, kinds[i].second);
+        QCOMPARE(r.Ebene, a.Ebene);
+        QCOMPARE(r.Kx, a.Kx);
+        QCOMPARE(r.Sy, a.Sy);
+        QCOMPARE(r.PktCap, a.PktCap);
+        QCOMPARE(r.HFarbe, a.HFarbe);
+    }
+    QCOMPARE(read.Objektliste[2].Bild, picture);
+}
+
 } // namespace
 
 class TestAuthoringMenu : public QObject {
@@ -139,6 +251,7 @@ private slots:
     void dialogsAreMadeOnceAndReachedByTheirKeys_data();
     void dialogsAreMadeOnceAndReachedByTheirKeys();
     void documentBuiltFromTheMenuSavedAndReadBack();
+    void documentBuiltByTheKeyboardAlone();
 };
 
 void TestAuthoringMenu::initTestCase()
@@ -524,9 +637,9 @@ void TestAuthoringMenu::documentBuiltFromTheMenuSavedAndReadBack()
     RecordingMessages messages;
     lw::DocumentHost host;
     QVERIFY(lw::ReadDocument(read, path, false, 0, messages, host));
-    QCOMPARE(read.Header.Titel, u"Ahornblatt"_s);
-    QCOMPARE(read.Header.DokTyp, lw::kDokTypFreieZuordnung);
-    QCOMPARE(read.Basisbild, picture);
+    CompareWithAuthored(read, w.doc(), picture);
+    if (QTest::currentTestFailed())
+        return;
     // 400 × 300 at 10:12 is 400 × 480; at 80 % the page is 500 × 600, and at the bottom
     // right all of the margin lies left of and above the picture.
     const lw::RandTyp& m = read.Header.RandErw;
@@ -534,31 +647,99 @@ void TestAuthoringMenu::documentBuiltFromTheMenuSavedAndReadBack()
                  qAbs(m.Unten) < 1e-9,
              qPrintable(u"%1 %2 %3 %4"_s.arg(m.Links).arg(m.Oben).arg(m.Rechts).arg(m.Unten)));
     QCOMPARE(read.Header.Anordnung.SeitRatioBreite * 6, read.Header.Anordnung.SeitRatioHoehe * 5);
-    QCOMPARE(read.Header.RandErw, w.doc().Header.RandErw);
-    // The objects read back are what was authored.
-    QCOMPARE(read.Objektliste.size(), 4);
-    const QList<std::pair<qint32, QString>> kinds{{lw::kTypAbfrageBeschriftung, u"Stiel"_s},
-                                                  {lw::kTypFixeBeschriftung, u"Ahorn"_s},
-                                                  {lw::kTypAbfrageBild, u"NEU"_s},
-                                                  {lw::kTypInfopunkt, u"Blattadern"_s}};
-    for (int i = 0; i < 4; ++i) {
-        const lw::ObjDataTyp& r = read.Objektliste[i];
-        const lw::ObjDataTyp& a = w.doc().Objektliste[i];
-        QCOMPARE(r.Typ, kinds[i].first);
-        QCOMPARE(r.Text, kinds[i].second);
-        QCOMPARE(r.Ebene, a.Ebene);
-        QCOMPARE(r.Kx, a.Kx);
-        QCOMPARE(r.Sy, a.Sy);
-        QCOMPARE(r.PktCap, a.PktCap);
-        QCOMPARE(r.HFarbe, a.HFarbe);
-    }
-    QCOMPARE(read.Objektliste[2].Bild, picture);
 
     // Played from the file in another window: the label's and the picture's cards are
     // dragged to their places, and the result window counts both.
     lwtest::ExerciseWindow player;
     QVERIFY(player.form->state().OpenDocument(path));
     QCOMPARE(lwtest::PlayToTheResult(player, [&player] { lwtest::DragEveryCardHome(player); }),
+             u"2  von  2"_s);
+    QCOMPARE(player.verdicts().filter(u"RICHTIG - "_s).size(), 2);
+}
+
+void TestAuthoringMenu::documentBuiltByTheKeyboardAlone()
+{
+    Window w;
+    QTemporaryDir dir;
+    const QImage picture = Pattern(400, 300);
+    const QString png = WritePng(dir.filePath(u"blatt.png"_s), picture);
+    QVERIFY(!png.isEmpty());
+    w.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+
+    // "&Autorenfunktion", "&Neues Dokument anlegen", "Freie Text-&Bild-/Bild-Text-Zuordnung...".
+    QVERIFY(OpenBarMenu(w.authoring().menu(), Qt::Key_A));
+    Press(Qt::Key_N);
+    Press(Qt::Key_B);
+    QVERIFY(!w.form->startPanel()->isVisible());
+    QCOMPARE(w.doc().Header.DokTyp, lw::kDokTypFreieZuordnung);
+    {
+        TypedFileChoice choice(png);
+        Press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(choice.script.played, 1);
+        QCOMPARE(choice.focused, u"fileNameEdit"_s);
+    }
+    QCOMPARE(w.doc().Basisbild, picture);
+    lwtest::ModalScript<lw::TProjektInfoForm> properties({[](lw::TProjektInfoForm& form) {
+        QVERIFY(lwtest::TabTo(&form, form.titelEdit()));
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Type(u"Ahornblatt"_s);
+        Press(Qt::Key_Return);
+    }});
+    Press(Qt::Key_Return, Qt::AltModifier);
+    QCOMPARE(properties.played, 1);
+    QCOMPARE(w.doc().Header.Titel, u"Ahornblatt"_s);
+
+    // F3 takes the keys into the object editor; Ctrl+N and the kind's letter make an
+    // object, whose text is typed over the selected "NEU".
+    lw::TObjEditneuForm& editor = w.authoring().objectEditor();
+    Press(Qt::Key_F3);
+    QTRY_COMPARE(QApplication::activeWindow(), &editor);
+    const auto newObject = [](Qt::Key letter, const QString& text) {
+        Press(Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(QApplication::activePopupWidget());
+        Press(letter);
+        QVERIFY(!QApplication::activePopupWidget());
+        Type(text);
+    };
+    newObject(Qt::Key_A, u"Stiel"_s);
+    newObject(Qt::Key_S, u"Ahorn"_s);
+    newObject(Qt::Key_F, QString());
+    {
+        auto* fromFile = editor.findChild<QPushButton*>(u"BildAusDateiBtn"_s);
+        QVERIFY(lwtest::TabTo(&editor, fromFile));
+        TypedFileChoice choice(png);
+        Press(Qt::Key_Space);
+        QCOMPARE(choice.script.played, 1);
+    }
+    newObject(Qt::Key_I, u"Blattadern"_s);
+    QCOMPARE(w.doc().Objektliste.size(), 4);
+
+    // Saved by Ctrl+S while the editor has the keys: the main window's key stays live.
+    const QString path = dir.filePath(u"ahorn.lwd"_s);
+    {
+        TypedFileChoice choice(path);
+        Press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(choice.script.played, 1);
+    }
+    QVERIFY(w.messages.entries.isEmpty());
+    QVERIFY(!w.doc().Header.Geaendert);
+
+    lw::Document read;
+    RecordingMessages messages;
+    lw::DocumentHost host;
+    QVERIFY(lw::ReadDocument(read, path, false, 0, messages, host));
+    CompareWithAuthored(read, w.doc(), picture);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Played from the file by keys too: each card chosen with Tab and Enter, put on its
+    // place with the arrow keys and Enter.
+    lwtest::ExerciseWindow player;
+    QVERIFY(player.form->state().OpenDocument(path));
+    player.form->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), player.form.get());
+    QCOMPARE(lwtest::PlayToTheResult(player, [&player] { lwtest::PutEveryCardHomeByKeys(player); }),
              u"2  von  2"_s);
     QCOMPARE(player.verdicts().filter(u"RICHTIG - "_s).size(), 2);
 }

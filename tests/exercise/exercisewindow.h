@@ -202,7 +202,8 @@ inline QString PlayToTheResult(ExerciseWindow& w, const std::function<void()>& a
     if (!w.start())
         return {};
     answer();
-    QTest::qWaitFor([&] { return result.seen > 0; });
+    if (!QTest::qWaitFor([&] { return result.seen > 0; }))
+        return {};
     return shownRight;
 }
 
@@ -214,6 +215,35 @@ inline void DragEveryCardHome(ExerciseWindow& w)
         const int target = w.targetWithText(w.object(w.run().cards[c].object).Text);
         if (target >= 0)
             w.dragCard(c, target);
+    }
+}
+
+// Every card that has a place of its own text put there by keys, as a pupil without a
+// mouse does: Tab to the card, Enter to choose it, the arrow keys to its place, Enter to
+// put it. Cards without a place stay.
+inline void PutEveryCardHomeByKeys(ExerciseWindow& w)
+{
+    lw::ExercisePanel* panel = w.panel();
+    QVERIFY(QApplication::focusWidget() == panel);
+    const auto homeOf = [&w](int card) {
+        return card >= 0 && card < w.run().cards.size() && w.run().cards[card].visible
+                   ? w.targetWithText(w.object(w.run().cards[card].object).Text)
+                   : -1;
+    };
+    const int cards = int(w.run().cards.size());
+    for (int put = 0; put < cards; ++put) {
+        for (int step = 0; step <= cards && homeOf(panel->focusedCard()) < 0; ++step)
+            QTest::keyClick(panel, Qt::Key_Tab);
+        const int home = homeOf(panel->focusedCard());
+        if (home < 0)
+            return;
+        QTest::keyClick(panel, Qt::Key_Return);
+        for (int step = 0; step <= w.form->state().document().Objektliste.size() &&
+                         panel->framedTarget() != home;
+             ++step)
+            QTest::keyClick(panel, Qt::Key_Right);
+        QCOMPARE(panel->framedTarget(), home);
+        QTest::keyClick(panel, Qt::Key_Return);
     }
 }
 

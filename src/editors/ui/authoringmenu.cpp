@@ -242,6 +242,9 @@ void AuthoringCommands::InhalteBearbeiten1Click()
 void AuthoringCommands::BeschriftungEditClick()
 {
     m_objectEditor->Open();
+    // Reached by its key, the editor takes the focus, so the next keys go to its fields.
+    if (m_objectEditor->isVisible())
+        m_objectEditor->activateWindow();
 }
 
 void AuthoringCommands::Transformieren1Click()

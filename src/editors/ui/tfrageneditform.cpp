@@ -1,5 +1,6 @@
 #include "editors/ui/tfrageneditform.h"
 
+#include "common/ui/commandcolumn.h"
 #include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
 #include "common/ui/tbitbtn2.h"
@@ -71,24 +72,14 @@ void TFragenEditForm::buildControls()
     connect(m_memo1, &QPlainTextEdit::textChanged, this, &TFragenEditForm::countChanged);
     m_count->setObjectName(u"AnzFragLab"_s);
 
-    struct Command {
-        const char* name;
-        QString caption;
-        void (TFragenEditForm::*action)();
-    };
-    const Command commands[] = {
+    auto* buttons = new QVBoxLayout;
+    AddCommandButtons<TFragenEditForm>(buttons, this, {
         {"AllesLoeschenBtn", u"Alles löschen"_s, &TFragenEditForm::ClearAll},
         {"BitBtn22", u"Aus Zwischenablage einfügen"_s, &TFragenEditForm::PasteText},
         {"BitBtn23", u"In Zwischenablage kopieren"_s, &TFragenEditForm::CopyText},
         {"BitBtn26", u"Aus Datei einfügen..."_s, &TFragenEditForm::InsertFile},
         {"RaenderBtn", u"Ränder..."_s, &TFragenEditForm::Raender},
-    };
-    auto* buttons = new QVBoxLayout;
-    for (const Command& c : commands) {
-        TBitBtn2* b = CommandButton(c.caption, QString::fromLatin1(c.name), this);
-        connect(b, &QAbstractButton::clicked, this, c.action);
-        buttons->addWidget(b);
-    }
+    });
     TBitBtn2* font = CommandButton(u"Schriftart..."_s, u"SchriftartBtn"_s, this);
     connect(font, &QAbstractButton::clicked, this, [this] {
         if (documentFontRequested)

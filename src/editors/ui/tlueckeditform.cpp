@@ -1,5 +1,6 @@
 #include "editors/ui/tlueckeditform.h"
 
+#include "common/ui/commandcolumn.h"
 #include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
 #include "common/ui/tbitbtn2.h"
@@ -188,12 +189,8 @@ void TLueckEditForm::buildControls()
     top->addLayout(settings);
     top->addStretch(1);
 
-    struct Command {
-        const char* name;
-        QString caption;
-        void (TLueckEditForm::*action)();
-    };
-    const Command commands[] = {
+    auto* buttons = new QVBoxLayout;
+    AddCommandButtons<TLueckEditForm>(buttons, this, {
         {"BitBtn24", u"Lücke << ... >> setzen"_s, &TLueckEditForm::SetGap},
         {"BitBtn25", u"Markierte << ... >> entfernen"_s, &TLueckEditForm::RemoveSelectedGaps},
         {"BitBtn27", u"Alle << ... >> entfernen"_s, &TLueckEditForm::RemoveAllGaps},
@@ -206,13 +203,7 @@ void TLueckEditForm::buildControls()
         {"CTestBtn", u"Lücken für C-Test automatisch setzen..."_s, &TLueckEditForm::AutoCTest},
         {"FalschwoerterBtn", u"Falschwörter eingeben..."_s, &TLueckEditForm::Falschwoerter},
         {"RaenderBtn", u"Ränder..."_s, &TLueckEditForm::Raender},
-    };
-    auto* buttons = new QVBoxLayout;
-    for (const Command& c : commands) {
-        TBitBtn2* b = CommandButton(c.caption, QString::fromLatin1(c.name), this);
-        connect(b, &QAbstractButton::clicked, this, c.action);
-        buttons->addWidget(b);
-    }
+    });
     TBitBtn2* editorFont = CommandButton(u"Editor-Schriftart..."_s, u"EditorSchriftartBtn"_s, this);
     connect(editorFont, &QAbstractButton::clicked, this, [this] {
         if (editorFontRequested)

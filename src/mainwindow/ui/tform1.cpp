@@ -434,6 +434,11 @@ void TForm1::buildPanels()
     auto* page = m_learningView;
     page->setObjectName(QStringLiteral("Seite"));
     column->addWidget(page, 1);
+    // The page holds the keyboard focus, so keys have a home in the window: after a menu
+    // opened by its Alt key the focus goes back there, not to the menu bar, where typed
+    // letters would open menus.
+    page->setFocusPolicy(Qt::StrongFocus);
+    page->setFocus(Qt::OtherFocusReason);
 
     m_startPanel = new QLabel(textsOnScreen(texts::kStartPanelText), page);
     m_startPanel->setObjectName(QStringLiteral("StartPan"));
