@@ -49,24 +49,41 @@ AuthoringCommands::AuthoringCommands(TForm1& form, ProgressReporter& progress)
     , m_form(form)
     , m_state(form.state())
     , m_messages(form.messages())
+    , m_progress(progress)
     , m_passwords(new TBilderPasswortForm(&form))
-    , m_ratio(new TSeitenverhaeltnisForm(m_state.settings(), m_state.document(), &form))
-    , m_bildErw(new TBildErwForm(m_state.document(), *m_ratio, &form))
-    , m_properties(
-          new TProjektInfoForm(m_state, m_messages, *m_passwords, *m_ratio, progress, &form))
-    , m_objectEditor(new TObjEditneuForm(form, *m_passwords, &form))
-    , m_transform(new TObjtransForm(&form))
     , m_assistant(new TAutorAssistForm(form))
     , m_editorFont(new EditorFont(this))
-    , m_editorFontDialog(new TEditorSchriftartForm(*m_editorFont, &form))
-    , m_documentFont(new TSchriftartForm(m_state.document(), &form))
 {
     setObjectName(u"Autorenfunktion"_s);
     const auto changed = [this] { pageChanged(); };
-    m_ratio->pageChanged = changed;
-    m_bildErw->pageChanged = changed;
-    m_properties->pageChanged = changed;
-    m_properties->titleChanged = [this] { m_form.ShowTitle(); };
+    m_ratio.setMaker([this, changed] {
+        auto* ratio = new TSeitenverhaeltnisForm(m_state.settings(), m_state.document(), &m_form);
+        ratio->pageChanged = changed;
+        return ratio;
+    });
+    m_bildErw.setMaker([this, changed] {
+        auto* bildErw = new TBildErwForm(m_state.document(), *m_ratio, &m_form);
+        bildErw->pageChanged = changed;
+        return bildErw;
+    });
+    m_properties.setMaker([this, changed] {
+        auto* properties = new TProjektInfoForm(m_state, m_messages, *m_passwords, *m_ratio,
+                                                m_progress, &m_form);
+        properties->pageChanged = changed;
+        properties->titleChanged = [this] { m_form.ShowTitle(); };
+        return properties;
+    });
+    m_objectEditor.setMaker([this] {
+        auto* editor = new TObjEditneuForm(m_form, *m_passwords, &m_form);
+        // The object editor's text field is an editor field like the others.
+        if (auto* memo = editor->findChild<QPlainTextEdit*>(u"BezMemo"_s))
+            m_editorFont->Follow(memo, [memo](const QFont& font) { memo->setFont(font); });
+        return editor;
+    });
+    m_transform.setMaker([this] { return new TObjtransForm(&m_form); });
+    m_editorFontDialog.setMaker(
+        [this] { return new TEditorSchriftartForm(*m_editorFont, &m_form); });
+    m_documentFont.setMaker([this] { return new TSchriftartForm(m_state.document(), &m_form); });
     buildMenu();
     RegisterEditorFontSubstitutes();
     m_state.settingsRead = [this] { m_editorFont->LoadFrom(m_state.settings()); };
@@ -75,7 +92,8 @@ AuthoringCommands::AuthoringCommands(TForm1& form, ProgressReporter& progress)
     // Another Document in place of the edited one: the editor's selection and steps go.
     auto shown = m_state.documentShown;
     m_state.documentShown = [this, shown] {
-        m_objectEditor->DocumentReplaced();
+        if (TObjEditneuForm* editor = m_objectEditor.ifMade())
+            editor->DocumentReplaced();
         if (shown)
             shown();
     };
@@ -94,9 +112,6 @@ AuthoringCommands::AuthoringCommands(TForm1& form, ProgressReporter& progress)
     auto* tables = new TableTypeCommands(m_form, *m_passwords);
     tables->AddCommands(*this);
     m_assistant->UpdateHints();
-    // The object editor's text field is an editor field like the others.
-    if (auto* memo = m_objectEditor->findChild<QPlainTextEdit*>(u"BezMemo"_s))
-        m_editorFont->Follow(memo, [memo](const QFont& font) { memo->setFont(font); });
 }
 
 void AuthoringCommands::AddNewDocumentCommand(const NeuDokumentBefehl& row,

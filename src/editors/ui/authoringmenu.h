@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/lazywindow.h"
+
 #include <functional>
 #include <map>
 #include <QObject>
@@ -37,8 +39,8 @@ struct NeuDokumentBefehl {
     int reihenfolge;
 };
 
-// The commands of the menu "&Autorenfunktion" and the dialogs they open, each made once
-// with the main window. The menu is usable in the learning view only.
+// The commands of the menu "&Autorenfunktion" and the dialogs they open, each made once,
+// when it is first needed. The menu is usable in the learning view only.
 class AuthoringCommands : public QObject {
     Q_OBJECT
 public:
@@ -103,16 +105,17 @@ private:
     MainState& m_state;
     Messages& m_messages;
     QMenu* m_menu = nullptr;
+    ProgressReporter& m_progress;
     TBilderPasswortForm* m_passwords;
-    TSeitenverhaeltnisForm* m_ratio;
-    TBildErwForm* m_bildErw;
-    TProjektInfoForm* m_properties;
-    TObjEditneuForm* m_objectEditor;
-    TObjtransForm* m_transform;
     TAutorAssistForm* m_assistant;
     EditorFont* m_editorFont;
-    TEditorSchriftartForm* m_editorFontDialog;
-    TSchriftartForm* m_documentFont;
+    LazyWindow<TSeitenverhaeltnisForm> m_ratio;
+    LazyWindow<TBildErwForm> m_bildErw;
+    LazyWindow<TProjektInfoForm> m_properties;
+    LazyWindow<TObjEditneuForm> m_objectEditor;
+    LazyWindow<TObjtransForm> m_transform;
+    LazyWindow<TEditorSchriftartForm> m_editorFontDialog;
+    LazyWindow<TSchriftartForm> m_documentFont;
     QMenu* m_neuMenu = nullptr;
     QAction* m_assistantAction = nullptr;
     bool m_assistantAside = false;

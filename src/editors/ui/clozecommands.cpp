@@ -4,7 +4,6 @@
 #include "editors/editorfont.h"
 #include "editors/ui/authoringmenu.h"
 #include "editors/ui/tlueckeditform.h"
-#include "mainwindow/programsettings.h"
 #include "mainwindow/ui/tform1.h"
 
 #include <QAction>
@@ -17,13 +16,15 @@ namespace lw {
 ClozeCommands::ClozeCommands(TForm1& form, PasswordEntry& passwords)
     : QObject(&form)
     , m_form(form)
-    , m_editor(new TLueckEditForm(form.messages(), passwords, &form))
 {
     setObjectName(u"ClozeCommands"_s);
-    const ProgramSettings& s = form.state().settings();
-    QFont font(s.EditorSchriftartFontName, s.EditorSchriftartFontSize);
-    font.setBold(s.EditorSchriftartFontFett);
-    m_editor->SetEditorFont(font);
+    m_editor.setMaker([this, &passwords] {
+        auto* editor = new TLueckEditForm(m_form.messages(), passwords, &m_form);
+        // The editor's text fields follow the editor font.
+        m_authoring->editorFont().Follow(
+            editor, [editor](const QFont& font) { editor->SetEditorFont(font); });
+        return editor;
+    });
 }
 
 void ClozeCommands::AddCommands(AuthoringCommands& authoring)
@@ -43,10 +44,7 @@ void ClozeCommands::AddCommands(AuthoringCommands& authoring)
     for (const NeuDokumentBefehl& row : rows)
         authoring.AddNewDocumentCommand(row, [this] { Lueckentextbearbeiten1Click(); });
     authoring.SetDocumentEditor(kDokTypLueckentext, [this] { Lueckentextbearbeiten1Click(); });
-    // The editor's text fields follow the editor font.
-    authoring.editorFont().Follow(m_editor, [this](const QFont& font) {
-        m_editor->SetEditorFont(font);
-    });
+    m_authoring = &authoring;
 }
 
 void ClozeCommands::NeuLueckentext(int subtype)

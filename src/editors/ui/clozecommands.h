@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/lazywindow.h"
+
 #include <QObject>
 
 namespace lw {
@@ -26,11 +28,13 @@ public:
     // Edits the open cloze document; after OK the view shows it anew. True after OK.
     bool Lueckentextbearbeiten1Click();
 
+    // Made when first asked for.
     TLueckEditForm& editor() const { return *m_editor; }
 
 private:
     TForm1& m_form;
-    TLueckEditForm* m_editor;
+    AuthoringCommands* m_authoring = nullptr;
+    LazyWindow<TLueckEditForm> m_editor;
 };
 
 } // namespace lw

@@ -22,19 +22,31 @@ QuestionCommands::QuestionCommands(TForm1& form, AuthoringCommands& authoring)
     : QObject(&form)
     , m_form(form)
     , m_authoring(authoring)
-    , m_fragen(new TFragenEditForm(form.messages(), &form))
-    , m_choices(new TMultipleChoiceEditForm(form.messages(), authoring.passwords(), &form))
 {
     setObjectName(u"QuestionCommands"_s);
-    const auto editorFont = [this] { m_authoring.editorFontDialog().Edit(); };
-    const auto documentFont = [this] {
+    m_fragen.setMaker([this] {
+        auto* editor = new TFragenEditForm(m_form.messages(), &m_form);
+        connectFonts(*editor);
+        return editor;
+    });
+    m_choices.setMaker([this] {
+        auto* editor =
+            new TMultipleChoiceEditForm(m_form.messages(), m_authoring.passwords(), &m_form);
+        connectFonts(*editor);
+        return editor;
+    });
+}
+
+template <typename Editor> void QuestionCommands::connectFonts(Editor& editor)
+{
+    editor.editorFontRequested = [this] { m_authoring.editorFontDialog().Edit(); };
+    editor.documentFontRequested = [this] {
         if (m_authoring.documentFont().Edit())
             documentEdited();
     };
-    m_fragen->editorFontRequested = editorFont;
-    m_fragen->documentFontRequested = documentFont;
-    m_choices->editorFontRequested = editorFont;
-    m_choices->documentFontRequested = documentFont;
+    // The editor's text fields follow the editor font.
+    m_authoring.editorFont().Follow(&editor,
+                                    [&editor](const QFont& font) { editor.SetEditorFont(font); });
 }
 
 void QuestionCommands::AddCommands()
@@ -49,11 +61,6 @@ void QuestionCommands::AddCommands()
     m_authoring.SetDocumentEditor(kDokTypEinzelfragen, [this] { Fragenbearbeiten1Click(); });
     m_authoring.SetDocumentEditor(kDokTypMultipleChoice,
                                   [this] { MultipleChoiceFragenbearbeiten1Click(); });
-    // The editors' text fields follow the editor font.
-    m_authoring.editorFont().Follow(m_fragen,
-                                    [this](const QFont& font) { m_fragen->SetEditorFont(font); });
-    m_authoring.editorFont().Follow(m_choices,
-                                    [this](const QFont& font) { m_choices->SetEditorFont(font); });
 }
 
 void QuestionCommands::NeuEinzelfragen1Click()

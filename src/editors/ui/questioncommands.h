@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/lazywindow.h"
+
 #include <QObject>
 
 namespace lw {
@@ -33,17 +35,20 @@ public:
     // True after OK.
     bool MultipleChoiceFragenbearbeiten1Click();
 
+    // Made when first asked for.
     TFragenEditForm& questionEditor() const { return *m_fragen; }
     TMultipleChoiceEditForm& choiceEditor() const { return *m_choices; }
 
 private:
+    // The editor's font buttons and its text fields' font.
+    template <typename Editor> void connectFonts(Editor& editor);
     // After an editor's OK: caption, mode display and page follow.
     void documentEdited();
 
     TForm1& m_form;
     AuthoringCommands& m_authoring;
-    TFragenEditForm* m_fragen;
-    TMultipleChoiceEditForm* m_choices;
+    LazyWindow<TFragenEditForm> m_fragen;
+    LazyWindow<TMultipleChoiceEditForm> m_choices;
 };
 
 } // namespace lw

@@ -17,11 +17,27 @@ namespace lw {
 TableTypeCommands::TableTypeCommands(TForm1& form, PasswordEntry& passwords)
     : QObject(&form)
     , m_form(form)
-    , m_cluster(new TKorbEditForm(form.messages(), passwords, &form))
-    , m_cross(new TKreuzverbindungEditForm(form.messages(), passwords, &form))
-    , m_crossword(new TKreuzEditForm(form.messages(), &form))
 {
     setObjectName(u"TableTypeCommands"_s);
+    m_cluster.setMaker([this, &passwords] {
+        return connectFonts(new TKorbEditForm(m_form.messages(), passwords, &m_form));
+    });
+    m_cross.setMaker([this, &passwords] {
+        return connectFonts(new TKreuzverbindungEditForm(m_form.messages(), passwords, &m_form));
+    });
+    m_crossword.setMaker([this] {
+        auto* editor = new TKreuzEditForm(m_form.messages(), &m_form);
+        editor->documentFontRequested = [this](Document&) { m_authoring->documentFont().Edit(); };
+        return editor;
+    });
+}
+
+template <typename Editor> Editor* TableTypeCommands::connectFonts(Editor* editor)
+{
+    editor->documentFontRequested = [this](Document&) { m_authoring->documentFont().Edit(); };
+    m_authoring->editorFont().Follow(editor,
+                                     [editor](const QFont& font) { editor->SetEditorFont(font); });
+    return editor;
 }
 
 void TableTypeCommands::AddCommands(AuthoringCommands& authoring)
@@ -44,18 +60,7 @@ void TableTypeCommands::AddCommands(AuthoringCommands& authoring)
     authoring.SetDocumentEditor(kDokTypUeberKreuz, [this] { KreuzverbindungBearbeiten1Click(); });
     authoring.SetDocumentEditor(kDokTypKreuzwortraetsel,
                                 [this] { Kreuzwortraetselbearbeiten1Click(); });
-    // "Schriftart..." of every editor: the document font, as in the options menu.
-    const auto documentFont = [&authoring](Document&) { authoring.documentFont().Edit(); };
-    m_cluster->documentFontRequested = documentFont;
-    m_cross->documentFontRequested = documentFont;
-    m_crossword->documentFontRequested = documentFont;
-    // The cell memos follow the editor font.
-    m_cluster->SetEditorFont(authoring.editorFont().font());
-    m_cross->SetEditorFont(authoring.editorFont().font());
-    authoring.editorFont().Follow(m_cluster, [this](const QFont& font) {
-        m_cluster->SetEditorFont(font);
-        m_cross->SetEditorFont(font);
-    });
+    m_authoring = &authoring;
 }
 
 bool TableTypeCommands::edited(bool ok)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/lazywindow.h"
+
 #include <QObject>
 
 namespace lw {
@@ -26,6 +28,7 @@ public:
     bool KreuzverbindungBearbeiten1Click();
     bool Kreuzwortraetselbearbeiten1Click();
 
+    // Made when first asked for.
     TKorbEditForm& clusterEditor() const { return *m_cluster; }
     TKreuzverbindungEditForm& crossEditor() const { return *m_cross; }
     TKreuzEditForm& crosswordEditor() const { return *m_crossword; }
@@ -34,10 +37,15 @@ private:
     bool edited(bool ok);
     bool editTable(TableEditorForm& editor, qint32 dokTyp);
 
+    // "Schriftart..." of every editor: the document font; the cell memos follow the
+    // editor font.
+    template <typename Editor> Editor* connectFonts(Editor* editor);
+
     TForm1& m_form;
-    TKorbEditForm* m_cluster;
-    TKreuzverbindungEditForm* m_cross;
-    TKreuzEditForm* m_crossword;
+    AuthoringCommands* m_authoring = nullptr;
+    LazyWindow<TKorbEditForm> m_cluster;
+    LazyWindow<TKreuzverbindungEditForm> m_cross;
+    LazyWindow<TKreuzEditForm> m_crossword;
 };
 
 } // namespace lw
