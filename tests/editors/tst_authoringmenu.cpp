@@ -201,12 +201,19 @@ QString WritePng(const QString& path, const QImage& image)
     return lwtest::writeFile(path, lwtest::png::rgba(image.width(), image.height(), pixels));
 }
 
-// A document read back from what both authoring tests build: title, type, base picture
-// and the four objects (a query label, a static label, a query picture and an info
-// point) as they were authored, the query picture holding picture.
-void CompareWithAuthored(const lw::Document& read, const lw::Document& authored,
-                         const QImage& picture)
+// After what both authoring tests build was saved to path: no message, nothing left
+// unsaved, and the file read back into `read` holds the title, type, base picture and the
+// four objects (a query label, a static label, a query picture and an info point) as
+// they were authored, the query picture holding picture.
+void CheckSavedAsAuthored(lwtest::AuthoringWindow& w, const QString& path, const QImage& picture,
+                          lw::Document& read)
 {
+    QVERIFY(w.messages.entries.isEmpty());
+    QVERIFY(!w.doc().Header.Geaendert);
+    RecordingMessages messages;
+    lw::DocumentHost host;
+    QVERIFY(lw::ReadDocument(read, path, false, 0, messages, host));
+    const lw::Document& authored = w.doc();
     QCOMPARE(read.Header.Titel, u"Ahornblatt"_s);
     QCOMPARE(read.Header.DokTyp, lw::kDokTypFreieZuordnung);
     QCOMPARE(read.Basisbild, picture);
@@ -630,14 +637,8 @@ void TestAuthoringMenu::documentBuiltFromTheMenuSavedAndReadBack()
         w.trigger(u"Speichern1"_s);
         QCOMPARE(choice.script.played, 1);
     }
-    QVERIFY(w.messages.entries.isEmpty());
-    QVERIFY(!w.doc().Header.Geaendert);
-
     lw::Document read;
-    RecordingMessages messages;
-    lw::DocumentHost host;
-    QVERIFY(lw::ReadDocument(read, path, false, 0, messages, host));
-    CompareWithAuthored(read, w.doc(), picture);
+    CheckSavedAsAuthored(w, path, picture, read);
     if (QTest::currentTestFailed())
         return;
     // 400 × 300 at 10:12 is 400 × 480; at 80 % the page is 500 × 600, and at the bottom
@@ -722,14 +723,8 @@ void TestAuthoringMenu::documentBuiltByTheKeyboardAlone()
         Press(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(choice.script.played, 1);
     }
-    QVERIFY(w.messages.entries.isEmpty());
-    QVERIFY(!w.doc().Header.Geaendert);
-
     lw::Document read;
-    RecordingMessages messages;
-    lw::DocumentHost host;
-    QVERIFY(lw::ReadDocument(read, path, false, 0, messages, host));
-    CompareWithAuthored(read, w.doc(), picture);
+    CheckSavedAsAuthored(w, path, picture, read);
     if (QTest::currentTestFailed())
         return;
 
