@@ -12,7 +12,10 @@ namespace {
 
 constexpr double kBildschirmDpi = 96.0;
 
-bool isShapePen(int pen) { return pen >= kStiftLinie && pen <= kStiftAnzahl; }
+bool isShapePen(int pen)
+{
+    return pen >= kStiftLinie && pen <= kStiftAnzahl;
+}
 
 } // namespace
 
@@ -118,7 +121,8 @@ QRect Blackboard::shape(QImage& view, QPoint p, bool down)
     const int head = ArrowHeadLength(width);
     QRect dirty;
     if (m_rubberBand && m_shapeStart) {
-        dirty |= m_painter.Invert(view, RubberBandPath(choice.pen, *m_shapeStart, *m_rubberBand, head));
+        dirty |=
+            m_painter.Invert(view, RubberBandPath(choice.pen, *m_shapeStart, *m_rubberBand, head));
         m_rubberBand.reset();
     }
     if (down) {

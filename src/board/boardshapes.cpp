@@ -15,12 +15,49 @@ constexpr double kPfeilWinkel = 0.34906584; // 20° in radians
 constexpr int kEllipsePunkteMin = 24;
 constexpr int kEllipsePunkteMax = 720;
 
-QPointF centre(QPoint p) { return {p.x() + 0.5, p.y() + 0.5}; }
+QPointF centre(QPoint p)
+{
+    return {p.x() + 0.5, p.y() + 0.5};
+}
+
+// Twice the signed area; positive when the corners turn clockwise on screen.
+double signedArea(const QPolygonF& polygon)
+{
+    double sum = 0.0;
+    for (qsizetype i = 0; i + 1 < polygon.size(); ++i)
+        sum += polygon[i].x() * polygon[i + 1].y() - polygon[i + 1].x() * polygon[i].y();
+    return sum;
+}
+
+// Every part of a shape turns the same way, so that the winding rule fills where parts
+// overlap instead of cancelling them out; a hole turns the other way.
+void addTurning(QPainterPath& path, QPolygonF polygon, bool hole = false)
+{
+    if ((signedArea(polygon) < 0.0) != hole)
+        std::reverse(polygon.begin(), polygon.end());
+    path.addPolygon(polygon);
+    path.closeSubpath();
+}
+
+QPolygonF ellipseAround(QPointF c, double rx, double ry)
+{
+    // About one corner every three pixels of the circumference.
+    const double around = 2.0 * std::numbers::pi * std::max(rx, ry);
+    const int n = std::clamp(int(around / 3.0), kEllipsePunkteMin, kEllipsePunkteMax);
+    QPolygonF polygon;
+    polygon.reserve(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const double t = 2.0 * std::numbers::pi * i / n;
+        polygon << QPointF(c.x() + rx * std::cos(t), c.y() + ry * std::sin(t));
+    }
+    polygon << polygon.first();
+    return polygon;
+}
 
 void addCap(QPainterPath& path, QPoint p, int width)
 {
     const double r = width / 2.0;
-    path.addEllipse(centre(p), r, r);
+    addTurning(path, ellipseAround(centre(p), r, r));
 }
 
 // The outlines of the two heads' sides, each from e outwards.
@@ -69,19 +106,17 @@ void addOutline(QPainterPath& path, const QPolygonF& polygon, int width)
     }
 }
 
-// An outline of the ellipse with the pen width: the ring between two polygons.
+// An outline of the ellipse with the pen width: the ring between two ellipses half the
+// width outside and inside the inscribed one.
 void addEllipseRing(QPainterPath& path, const QRect& box, int width)
 {
     const double half = width / 2.0;
-    const QRectF outer = QRectF(box).adjusted(-half, -half, half, half);
-    QPainterPath ring;
-    ring.addPolygon(EllipsePolygon(outer.toAlignedRect()));
-    if (box.width() > width && box.height() > width) {
-        QPainterPath inner;
-        inner.addPolygon(EllipsePolygon(QRectF(box).adjusted(half, half, -half, -half).toRect()));
-        ring = ring.subtracted(inner);
-    }
-    path.addPath(ring);
+    const QPointF c = QRectF(box).center();
+    const double rx = box.width() / 2.0;
+    const double ry = box.height() / 2.0;
+    addTurning(path, ellipseAround(c, rx + half, ry + half));
+    if (rx > half && ry > half)
+        addTurning(path, ellipseAround(c, rx - half, ry - half), true);
 }
 
 } // namespace
@@ -127,18 +162,7 @@ QPolygonF EllipsePolygon(const QRect& box)
 {
     const double rx = box.width() / 2.0;
     const double ry = box.height() / 2.0;
-    const QPointF c(box.left() + rx, box.top() + ry);
-    // About one corner every three pixels of the circumference.
-    const double around = 2.0 * std::numbers::pi * std::max(rx, ry);
-    const int n = std::clamp(int(around / 3.0), kEllipsePunkteMin, kEllipsePunkteMax);
-    QPolygonF polygon;
-    polygon.reserve(n + 1);
-    for (int i = 0; i < n; ++i) {
-        const double t = 2.0 * std::numbers::pi * i / n;
-        polygon << QPointF(c.x() + rx * std::cos(t), c.y() + ry * std::sin(t));
-    }
-    polygon << polygon.first();
-    return polygon;
+    return ellipseAround(QPointF(box.left() + rx, box.top() + ry), rx, ry);
 }
 
 void AddThickSegment(QPainterPath& path, QPoint a, QPoint b, int width, Caps caps)
@@ -149,8 +173,7 @@ void AddThickSegment(QPainterPath& path, QPoint a, QPoint b, int width, Caps cap
     const double length = std::hypot(d.x(), d.y());
     if (length > 0.0) {
         const QPointF n(-d.y() / length * width / 2.0, d.x() / length * width / 2.0);
-        path.addPolygon(QPolygonF({pa + n, pb + n, pb - n, pa - n, pa + n}));
-        path.closeSubpath();
+        addTurning(path, QPolygonF({pa + n, pb + n, pb - n, pa - n, pa + n}));
     }
     if (caps == Caps::Start || caps == Caps::Both)
         addCap(path, a, width);
@@ -179,19 +202,19 @@ QPainterPath ShapePath(int pen, QPoint s, QPoint e, int width, int headLength)
         addOutline(path, closedPolygon({s, QPoint(e.x(), s.y()), e, QPoint(s.x(), e.y())}), width);
         break;
     case kStiftRechteckGefuellt:
-        path.addRect(QRectF(NormalisedRect(s, e)));
+        addTurning(path, QPolygonF(QRectF(NormalisedRect(s, e))));
         break;
     case kStiftEllipse:
         addEllipseRing(path, NormalisedRect(s, e), width);
         break;
     case kStiftEllipseGefuellt:
-        path.addPolygon(EllipsePolygon(NormalisedRect(s, e)));
+        addTurning(path, EllipsePolygon(NormalisedRect(s, e)));
         break;
     case kStiftDreieck:
         addOutline(path, trianglePolygon(s, e), width);
         break;
     case kStiftDreieckGefuellt:
-        path.addPolygon(trianglePolygon(s, e));
+        addTurning(path, trianglePolygon(s, e));
         break;
     default:
         break;

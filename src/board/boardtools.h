@@ -56,7 +56,10 @@ inline constexpr std::array<BoardColour, 14> kBoardColours{{
     {14, qRgb(0, 0, 255), u"blau - transparent"},
 }};
 
-inline bool IsTranslucent(int colourNumber) { return colourNumber < kFarbeDeckendAb; }
+inline bool IsTranslucent(int colourNumber)
+{
+    return colourNumber < kFarbeDeckendAb;
+}
 // The RGB of a colour number; unknown numbers draw black.
 QRgb ColourRgb(int colourNumber);
 

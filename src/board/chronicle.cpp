@@ -27,7 +27,8 @@ const Chronicle::Entry* Chronicle::Store(const QImage& picture, const QDateTime&
 {
     if (!QFileInfo(m_folder).isDir() && !QDir().mkpath(m_folder)) {
         messages.error(
-            QStringLiteral("Verzeichnis für Chronik-Screenshots konnte nicht erstellt werden:\r\n") +
+            QStringLiteral(
+                "Verzeichnis für Chronik-Screenshots konnte nicht erstellt werden:\r\n") +
             QDir::toNativeSeparators(m_folder));
         return nullptr;
     }
@@ -65,12 +66,13 @@ bool Chronicle::AskAtEnd(Messages& messages)
         return true;
     const QString folder = QDir::toNativeSeparators(m_folder);
     const QString text =
-        n == 1 ? QStringLiteral("1 Chronik-Screenshot wurde im Ordner ") + folder +
-                     QStringLiteral(" als PNG-Bilddatei abgelegt.\r\nSoll diese jetzt gelöscht werden?")
-               : QString::number(n) + QStringLiteral(" Chronik-Screenshots wurden im Ordner ") +
-                     folder +
-                     QStringLiteral(" als PNG-Bilddateien abgelegt.\r\nSollen diese jetzt "
-                                    "gelöscht werden?");
+        n == 1 ? QString(QStringLiteral("1 Chronik-Screenshot wurde im Ordner ") + folder +
+                         QStringLiteral(" als PNG-Bilddatei abgelegt.\r\n"
+                                        "Soll diese jetzt gelöscht werden?"))
+               : QString(QString::number(n) +
+                         QStringLiteral(" Chronik-Screenshots wurden im Ordner ") + folder +
+                         QStringLiteral(" als PNG-Bilddateien abgelegt.\r\n"
+                                        "Sollen diese jetzt gelöscht werden?"));
     switch (messages.ask(text, Messages::Buttons::YesNoCancel)) {
     case Messages::Answer::Cancel:
         return false;

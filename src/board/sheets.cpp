@@ -38,7 +38,10 @@ private:
 
 // The spacing of lines and squares: never below one pixel, so that every loop below
 // runs at most once per pixel row or column.
-int spacing(int length, int n) { return std::max(1, length / std::max(1, n)); }
+int spacing(int length, int n)
+{
+    return std::max(1, length / std::max(1, n));
+}
 
 void lines(RulingPen& pen, int n)
 {
@@ -223,7 +226,7 @@ bool ParseSheetKind(const QString& text, SheetSpec& spec)
                  {u"lineatur1", SheetRuling::Lineatur1}, {u"lineatur2", SheetRuling::Lineatur2},
                  {u"lineatur3", SheetRuling::Lineatur3}, {u"lineatur4", SheetRuling::Lineatur4}};
     for (const auto& k : kinds) {
-        if (kind != k.name)
+        if (kind != QStringView(k.name))
             continue;
         bool ok = false;
         bool okColumns = true;
@@ -236,7 +239,8 @@ bool ParseSheetKind(const QString& text, SheetSpec& spec)
         const CountRange range = RulingCountRange(k.ruling);
         spec.ruling = k.ruling;
         return ok && okColumns && spec.count >= range.minimum && spec.count <= range.maximum &&
-               (k.ruling != SheetRuling::Tabelle || (spec.columns >= 1 && spec.columns <= kBlattZahlMax));
+               (k.ruling != SheetRuling::Tabelle ||
+                (spec.columns >= 1 && spec.columns <= kBlattZahlMax));
     }
     return false;
 }

@@ -10,7 +10,17 @@
 namespace lw {
 
 // The rulings of board sheets.
-enum class SheetRuling { Leer, Linien, Kariert, Noten, Tabelle, Lineatur1, Lineatur2, Lineatur3, Lineatur4 };
+enum class SheetRuling {
+    Leer,
+    Linien,
+    Kariert,
+    Noten,
+    Tabelle,
+    Lineatur1,
+    Lineatur2,
+    Lineatur3,
+    Lineatur4
+};
 
 struct SheetSpec {
     SheetRuling ruling = SheetRuling::Leer;

@@ -15,14 +15,20 @@ namespace {
 
 const QString kWingdings = QStringLiteral("Wingdings");
 const QString kZeichenName = QStringLiteral("Symbolstempel-Zeichen");
-QString fontKey(int stamp) { return QStringLiteral("Symbolstempel-Fontname%1").arg(stamp); }
+QString fontKey(int stamp)
+{
+    return QStringLiteral("Symbolstempel-Fontname%1").arg(stamp);
+}
 
 constexpr double kBildschirmDpi = 96.0;
 constexpr int kBildGross = 36;
 constexpr int kBildKlein = 18;
 constexpr int kBildSchrifthoehe = 40;
 
-std::size_t index(int stamp) { return std::size_t(std::clamp(stamp, 1, kStempelAnzahl) - 1); }
+std::size_t index(int stamp)
+{
+    return std::size_t(std::clamp(stamp, 1, kStempelAnzahl) - 1);
+}
 
 // Draws the glyph with its horizontal centre at cx and its top at top.
 QRect drawGlyph(QImage& target, const Glyph& glyph, const QFont& font, int cx, int top, QRgb rgb)

@@ -62,8 +62,9 @@ QRect StrokePainter::Fill(QImage& view, const QPainterPath& path, int colourNumb
             if (white == 255)
                 continue;
             const QRgb d = to[x];
-            to[x] = qRgba(std::min(qRed(s) + white, qRed(d)), std::min(qGreen(s) + white, qGreen(d)),
-                          std::min(qBlue(s) + white, qBlue(d)), qAlpha(d));
+            to[x] =
+                qRgba(std::min(qRed(s) + white, qRed(d)), std::min(qGreen(s) + white, qGreen(d)),
+                      std::min(qBlue(s) + white, qBlue(d)), qAlpha(d));
         }
     }
     return box;

@@ -1,7 +1,6 @@
-#include "mainwindow/mainstate.h"
-
 #include "board/boardtools.h"
 #include "document/documentwriter.h"
+#include "mainwindow/mainstate.h"
 
 #include <QFileInfo>
 

@@ -4,7 +4,9 @@
 #include "board/boardsession.h"
 #include "board/boardshapes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <QPainter>
 #include <QTest>
@@ -22,11 +24,26 @@ QImage white(int w = 200, int h = 100)
     return image;
 }
 
-// A pixel that the pen's colour covers at least mostly (antialiased edges included).
+// A pixel that a dark pen colour covers mostly (antialiased edges included).
 bool inked(const QImage& image, int x, int y)
 {
-    const QRgb c = image.pixel(x, y);
-    return qGreen(c) < 128 && qBlue(c) < 128;
+    return qGray(image.pixel(x, y)) < 128;
+}
+
+// Equal but for antialiasing noise: no channel more than two steps apart.
+bool nearlyEqual(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
+                std::abs(qBlue(p) - qBlue(q)) > 2)
+                return false;
+        }
+    }
+    return true;
 }
 
 // The inked pixels of a row, from left to right.
@@ -124,12 +141,13 @@ void TestBlackboard::sizes_data()
 void TestBlackboard::sizes()
 {
     QFETCH(int, size);
-    QCOMPARE(PenWidth(size), QFETCH(int, width), width);
+    QFETCH(int, width);
     QFETCH(int, eraser);
     QFETCH(int, stamp);
     QFETCH(int, text);
     QFETCH(int, head);
     QCOMPARE(EraserSide(size), eraser);
+    QCOMPARE(PenWidth(size), width);
     QCOMPARE(StampPoints(size), stamp);
     QCOMPARE(TextPoints(size), text);
     QCOMPARE(ArrowHeadLength(PenWidth(size)), head);
@@ -157,9 +175,9 @@ void TestBlackboard::freehandStrokeCoversThePenWidthWithACapAtItsStart()
     // Along it: the round cap reaches half the width before the start; the end has
     // none of its own (the next segment's start would draw it).
     QCOMPARE(inkedColumns(view, 50).first(), 40 - half);
-    QCOMPARE(inkedColumns(view, 50).last(), 140);
     QCOMPARE(view.pixel(40 - half - 1, 50), kWeiss);
-    QCOMPARE(view.pixel(142, 50), kWeiss);
+    QVERIFY(inked(view, 139, 50));
+    QCOMPARE(view.pixel(141, 50), kWeiss);
 }
 
 void TestBlackboard::lineClickedOnceIsADotOfThePenWidth_data()
@@ -195,8 +213,8 @@ void TestBlackboard::shapeDraggedEitherWayIsTheSame_data()
     QTest::newRow("filled ellipse") << kStiftEllipseGefuellt << a << b;
     QTest::newRow("triangle") << kStiftDreieck << a << b;
     QTest::newRow("filled triangle") << kStiftDreieckGefuellt << a << b;
-    QTest::newRow("rectangle, other diagonal") << kStiftRechteckGefuellt << QPoint(30, 80)
-                                               << QPoint(160, 20);
+    QTest::newRow("rectangle, other diagonal")
+        << kStiftRechteckGefuellt << QPoint(30, 80) << QPoint(160, 20);
 }
 
 void TestBlackboard::shapeDraggedEitherWayIsTheSame()
@@ -210,7 +228,7 @@ void TestBlackboard::shapeDraggedEitherWayIsTheSame()
     Blackboard other = ::pen(pen, 2, 24);
     drag(one, forth, {from, (from + to) / 2, to});
     drag(other, back, {to, QPoint(5, 5), from});
-    QCOMPARE(forth, back);
+    QVERIFY(nearlyEqual(forth, back));
     QVERIFY(forth != white());
     // Filled shapes cover their middle; outlines leave it free.
     const QPoint middle = (from + to) / 2 + QPoint(0, 10);

@@ -101,19 +101,17 @@ void TestBoardSheets::rulings_data()
         << 10 << QList<int>{};
     // left = top = 10, right = bottom = rnd(0.9 · 100) = 90
     QTest::newRow("Tabelle 2x2, 10 % Rand")
-        << spec(SheetRuling::Tabelle, 2, 2, 10) << QSize(101, 101) << 30
-        << QList<int>{10, 50, 90} << 30 << QList<int>{10, 50, 90};
+        << spec(SheetRuling::Tabelle, 2, 2, 10) << QSize(101, 101) << 30 << QList<int>{10, 50, 90}
+        << 30 << QList<int>{10, 50, 90};
     QTest::newRow("Tabelle ohne Rand")
-        << spec(SheetRuling::Tabelle, 3, 1, 0) << QSize(100, 91) << 30
-        << QList<int>{0, 30, 60, 90} << 40 << QList<int>{0, 99};
+        << spec(SheetRuling::Tabelle, 3, 1, 0) << QSize(100, 91) << 30 << QList<int>{0, 30, 60, 90}
+        << 40 << QList<int>{0, 99};
     // span 179: v = 107, b = 31, a = 33, c = 41
     QTest::newRow("Lineatur 1 (1)") << spec(SheetRuling::Lineatur1, 1) << QSize(200, 200) << 100
-                                    << QList<int>{31, 64, 105, 138} << 100
-                                    << QList<int>{10, 189};
+                                    << QList<int>{31, 64, 105, 138} << 100 << QList<int>{10, 189};
     // v = 125, b = 29, a = 38, c = 48
     QTest::newRow("Lineatur 2 (1)") << spec(SheetRuling::Lineatur2, 1) << QSize(200, 200) << 100
-                                    << QList<int>{29, 67, 115, 153} << 40
-                                    << QList<int>{10, 189};
+                                    << QList<int>{29, 67, 115, 153} << 40 << QList<int>{10, 189};
     QTest::newRow("Lineatur 3 (1)") << spec(SheetRuling::Lineatur3, 1) << QSize(200, 200) << 100
                                     << QList<int>{67, 115} << 100 << QList<int>{10, 189};
     QTest::newRow("Lineatur 3, outside the middle band")
@@ -122,9 +120,9 @@ void TestBoardSheets::rulings_data()
     QTest::newRow("Lineatur 4 (1)") << spec(SheetRuling::Lineatur4, 1) << QSize(200, 200) << 100
                                     << QList<int>{115} << 100 << QList<int>{};
     // Two groups: span 179, v = rnd(62.65) = 63, group 1 starts at 10 + rnd(89.5 + 9.45)
-    QTest::newRow("Lineatur 4 (2)") << spec(SheetRuling::Lineatur4, 2) << QSize(200, 200) << 100
-                                    << QList<int>{19 + 19 + 24, 109 + 19 + 24} << 100
-                                    << QList<int>{};
+    QTest::newRow("Lineatur 4 (2)")
+        << spec(SheetRuling::Lineatur4, 2) << QSize(200, 200) << 100
+        << QList<int>{19 + 19 + 24, 109 + 19 + 24} << 100 << QList<int>{};
 }
 
 void TestBoardSheets::rulings()
@@ -158,9 +156,11 @@ void TestBoardSheets::newSheetSize_data()
     QTest::addColumn<QSize>("area");
     QTest::addColumn<QSize>("sheet");
     QTest::newRow("full area wanted") << 1 << true << QSize(1000, 600) << QSize(1000, 600);
-    QTest::newRow("ratio of the base picture") << 0 << false << QSize(1000, 600) << QSize(1000, 600);
+    QTest::newRow("ratio of the base picture")
+        << 0 << false << QSize(1000, 600) << QSize(1000, 600);
     // 10:7 — the height for the full width (700) covers the area
-    QTest::newRow("wide area grows in height") << 1 << false << QSize(1000, 600) << QSize(1000, 700);
+    QTest::newRow("wide area grows in height")
+        << 1 << false << QSize(1000, 600) << QSize(1000, 700);
     // 700 < 800: the width follows the height, rnd(8000 / 7) = 1143
     QTest::newRow("tall area grows in width") << 1 << false << QSize(1000, 800) << QSize(1143, 800);
     QTest::newRow("area of the ratio itself") << 1 << false << QSize(1000, 700) << QSize(1000, 700);
@@ -215,7 +215,9 @@ void TestBoardSheets::hugeCountsStayBounded()
     table.right = 1000;
     const QImage t = MakeSheet(QSize(60, 60), table);
     QVERIFY(!t.isNull());
-    QCOMPARE(lineRows(t, 30).size(), 60);
+    // No margin left and no room right: every line starts and ends in the first column.
+    QCOMPARE(lineRows(t, 0).size(), 60);
+    QVERIFY(lineRows(t, 30).isEmpty());
 }
 
 void TestBoardSheets::sheetKinds_data()
@@ -231,9 +233,11 @@ void TestBoardSheets::sheetKinds_data()
     QTest::newRow("tabelle") << "tabelle:6x3" << true << int(SheetRuling::Tabelle) << 6 << 3;
     QTest::newRow("lineatur3") << "lineatur3:9" << true << int(SheetRuling::Lineatur3) << 9 << 0;
     QTest::newRow("weiss") << "weiss" << true << int(SheetRuling::Leer) << 0 << 0;
-    QTest::newRow("staves beyond range") << "noten:21" << false << int(SheetRuling::Noten) << 21 << 0;
+    QTest::newRow("staves beyond range")
+        << "noten:21" << false << int(SheetRuling::Noten) << 21 << 0;
     QTest::newRow("no count") << "linien:" << false << int(SheetRuling::Linien) << 0 << 0;
-    QTest::newRow("table without columns") << "tabelle:6" << false << int(SheetRuling::Tabelle) << 6 << 0;
+    QTest::newRow("table without columns")
+        << "tabelle:6" << false << int(SheetRuling::Tabelle) << 6 << 0;
     QTest::newRow("unknown") << "punkte:4" << false << int(SheetRuling::Leer) << 0 << 0;
 }
 

@@ -122,9 +122,10 @@ void TestChronicle::failuresShowTheMessageAndCountNothing()
     session.chronicle.setFolder(folder);
     RecordingMessages messages;
     QVERIFY(!session.Store(board(), at(9, 0), messages));
-    QCOMPARE(messages.errors(),
-             QStringList{u"Verzeichnis für Chronik-Screenshots konnte nicht erstellt werden:\r\n"_s +
-                         QDir::toNativeSeparators(folder)});
+    QCOMPARE(
+        messages.errors(),
+        QStringList{u"Verzeichnis für Chronik-Screenshots konnte nicht erstellt werden:\r\n"_s +
+                    QDir::toNativeSeparators(folder)});
     QCOMPARE(session.chronicle.counter(), 0);
     QVERIFY(!session.stored());
 
@@ -210,11 +211,13 @@ void TestChronicle::questionAtTheEnd()
     QTEST(chronicle.AskAtEnd(messages), "ends");
     const QString folder = QDir::toNativeSeparators(dir.path());
     const QString question =
-        stores == 1 ? u"1 Chronik-Screenshot wurde im Ordner "_s + folder +
-                          u" als PNG-Bilddatei abgelegt.\r\nSoll diese jetzt gelöscht werden?"_s
-                    : QString::number(stores) + u" Chronik-Screenshots wurden im Ordner "_s +
-                          folder +
-                          u" als PNG-Bilddateien abgelegt.\r\nSollen diese jetzt gelöscht werden?"_s;
+        stores == 1
+            ? QString(u"1 Chronik-Screenshot wurde im Ordner "_s + folder +
+                      u" als PNG-Bilddatei abgelegt.\r\nSoll diese jetzt gelöscht werden?"_s)
+            : QString(QString::number(stores) + u" Chronik-Screenshots wurden im Ordner "_s +
+                      folder +
+                      u" als PNG-Bilddateien abgelegt.\r\nSollen diese jetzt gelöscht "
+                      u"werden?"_s);
     QCOMPARE(messages.texts(), QStringList{question});
     for (const QString& path : paths)
         QCOMPARE(QFileInfo::exists(path), filesKept);

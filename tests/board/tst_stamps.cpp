@@ -62,8 +62,8 @@ void TestStamps::settingsRoundTripAndDamagedValues()
     store.setValue(u"Symbolstempel-Fontname4"_s, QString());
     StampTable damaged;
     ReadStampTable(store, damaged);
-    QCOMPARE(damaged.Zeichen[0], 'A');
-    QCOMPARE(damaged.Zeichen[1], 'B');
+    QCOMPARE(damaged.Zeichen[0], static_cast<unsigned char>('A'));
+    QCOMPARE(damaged.Zeichen[1], static_cast<unsigned char>('B'));
     QCOMPARE(damaged.Zeichen[2], StampTable().Zeichen[2]);
     QCOMPARE(damaged.Fontname[3], u"Wingdings"_s);
     QCOMPARE(damaged.Fontname[9], u"DejaVu Serif"_s);

@@ -1,6 +1,7 @@
 // Board sheets as the main window's Document: a new sheet, saving a board as a
 // document and opening it again, leaving the board, and the chronicle question at the
 // end of the program.
+#include "../document/testhost.h"
 #include "board/boardtools.h"
 #include "document/documentreader.h"
 #include "mainstatefixture.h"
@@ -8,7 +9,6 @@
 #include "platform/secretstore.h"
 #include "platform/settingsstore.h"
 #include "support/recordingmessages.h"
-#include "../document/testhost.h"
 
 #include <memory>
 #include <QFileInfo>
@@ -159,7 +159,8 @@ void TestBoardDocument::chronicleQuestionAtTheEnd()
     // The chronicle folder of a new account does not exist yet.
     const QString folder = state.settings().ChronikOrdner;
     QVERIFY(!folder.isEmpty());
-    const auto* entry = state.board().Store(sheet(), QDateTime::currentDateTime(), program.messages);
+    const auto* entry =
+        state.board().Store(sheet(), QDateTime::currentDateTime(), program.messages);
     QVERIFY(entry);
     const QString picture = entry->path;
     QVERIFY(picture.startsWith(QDir(folder).absolutePath()) || picture.startsWith(folder));
@@ -167,7 +168,8 @@ void TestBoardDocument::chronicleQuestionAtTheEnd()
     program.messages.answers = {Answer(answer)};
     QTEST(state.RequestClose(), "ends");
     QCOMPARE(program.messages.texts().size(), 1);
-    QVERIFY(program.messages.texts().first().startsWith(u"1 Chronik-Screenshot wurde im Ordner "_s));
+    QVERIFY(
+        program.messages.texts().first().startsWith(u"1 Chronik-Screenshot wurde im Ordner "_s));
     QTEST(QFileInfo::exists(picture), "kept");
 }
 

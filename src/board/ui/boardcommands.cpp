@@ -13,18 +13,21 @@
 #include "mainwindow/ui/toolbarpanels.h"
 #include "pictures/picturefile.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
+#include <QVBoxLayout>
 
 namespace lw {
 
@@ -98,7 +101,10 @@ void tick(const QList<QAction*>& actions, int index)
         actions[i]->setChecked(i == index);
 }
 
-QPoint below(QWidget* button) { return button->mapToGlobal(QPoint(0, button->height())); }
+QPoint below(QWidget* button)
+{
+    return button->mapToGlobal(QPoint(0, button->height()));
+}
 
 } // namespace
 
@@ -137,8 +143,8 @@ void BoardCommands::buildMenus()
     m_stiftMenu = new QMenu(&m_form);
     m_stiftMenu->setObjectName(QStringLiteral("StiftMenu"));
     for (int pen = 1; pen <= kStiftAnzahl; ++pen) {
-        QAction* a = checkableItem(m_stiftMenu, QStringLiteral("Stift%1").arg(pen), QString(),
-                                   penIcon(pen));
+        QAction* a =
+            checkableItem(m_stiftMenu, QStringLiteral("Stift%1").arg(pen), QString(), penIcon(pen));
         connect(a, &QAction::triggered, this, [this, pen] { ChoosePen(pen); });
         m_penActions.append(a);
     }
@@ -222,7 +228,7 @@ void BoardCommands::buildSheetMenu()
             NewSheet(spec);
         };
     };
-    const auto free = [this](const char* title, SheetRuling ruling) {
+    const auto freeEntry = [this](const char* title, SheetRuling ruling) {
         return [this, title, ruling] { FreeSheet(QString::fromUtf8(title), ruling); };
     };
     add("LeeresBlattWeiss1", "Leeres Blatt - weiß", fixed(SheetRuling::Leer, 0));
@@ -243,18 +249,18 @@ void BoardCommands::buildSheetMenu()
     add("Linienweit1", "Linien weit (10)", fixed(SheetRuling::Linien, 10));
     add("Linienmittel151", "Linien mittel (15)", fixed(SheetRuling::Linien, 15));
     add("Linieneng201", "Linien eng (20)", fixed(SheetRuling::Linien, 20));
-    add("Linienfrei1", "Linien frei...", free("Blatt mit Linien", SheetRuling::Linien));
+    add("Linienfrei1", "Linien frei...", freeEntry("Blatt mit Linien", SheetRuling::Linien));
     m_blattMenu->addSeparator();
     add("Kariertgro1", "Kariert groß (20)", fixed(SheetRuling::Kariert, 20));
     add("Kariertmittel301", "Kariert mittel (30)", fixed(SheetRuling::Kariert, 30));
     add("Kariertklein401", "Kariert klein (40)", fixed(SheetRuling::Kariert, 40));
-    add("Kariertfrei1", "Kariert frei...", free("Kariertes Blatt", SheetRuling::Kariert));
+    add("Kariertfrei1", "Kariert frei...", freeEntry("Kariertes Blatt", SheetRuling::Kariert));
     m_blattMenu->addSeparator();
     add("Notenliniengro31", "Notenlinien weit (3)", fixed(SheetRuling::Noten, 3));
     add("Notenlinienmittel51", "Notenlinien mittel (5)", fixed(SheetRuling::Noten, 5));
     add("Notenlinieneng71", "Notenlinien eng (7)", fixed(SheetRuling::Noten, 7));
     add("Notenlinienfrei1", "Notenlinien frei...",
-        free("Blatt mit Notenlinien", SheetRuling::Noten));
+        freeEntry("Blatt mit Notenlinien", SheetRuling::Noten));
     m_blattMenu->addSeparator();
     add("Tabelle6x21", "Tabelle 6x2", fixed(SheetRuling::Tabelle, 6, 2));
     add("Tabelle6x31", "Tabelle 6x3", fixed(SheetRuling::Tabelle, 6, 3));
@@ -268,22 +274,34 @@ void BoardCommands::buildSheetMenu()
         int klasse;
         int counts[3];
         const char* names[4];
-    } lineaturen[] = {
-        {SheetRuling::Lineatur1, 1, {3, 5, 7},
-         {"Lineatur1Klasse1", "Lineatur1Klassemittel51", "Lineatur1Klasseeng71", "Lineatur1Klassefrei1"}},
-        {SheetRuling::Lineatur2, 2, {4, 6, 8},
-         {"Lineatur2Klasseweit31", "Lineatur2Klassemittel51", "Lineatur2Klasseeng71", "Lineatur2Klassefrei1"}},
-        {SheetRuling::Lineatur3, 3, {6, 9, 12},
-         {"Lineatur3Klasseweit31", "Lineatur2Klassemittel52", "Lineatur3Klasseeng71", "Lineatur3Klassefrei1"}},
-        {SheetRuling::Lineatur4, 4, {8, 12, 16},
-         {"Lineatur4Klasseweit31", "Lineatur4Klassemittel51", "Lineatur4Klasseeng71", "Lineatur4Klassefrei1"}}};
+    } lineaturen[] = {{SheetRuling::Lineatur1,
+                       1,
+                       {3, 5, 7},
+                       {"Lineatur1Klasse1", "Lineatur1Klassemittel51", "Lineatur1Klasseeng71",
+                        "Lineatur1Klassefrei1"}},
+                      {SheetRuling::Lineatur2,
+                       2,
+                       {4, 6, 8},
+                       {"Lineatur2Klasseweit31", "Lineatur2Klassemittel51", "Lineatur2Klasseeng71",
+                        "Lineatur2Klassefrei1"}},
+                      {SheetRuling::Lineatur3,
+                       3,
+                       {6, 9, 12},
+                       {"Lineatur3Klasseweit31", "Lineatur2Klassemittel52", "Lineatur3Klasseeng71",
+                        "Lineatur3Klassefrei1"}},
+                      {SheetRuling::Lineatur4,
+                       4,
+                       {8, 12, 16},
+                       {"Lineatur4Klasseweit31", "Lineatur4Klassemittel51", "Lineatur4Klasseeng71",
+                        "Lineatur4Klassefrei1"}}};
     const char* const widths[] = {"weit", "mittel", "eng"};
     for (const auto& l : lineaturen) {
         m_blattMenu->addSeparator();
         const QString stem = QStringLiteral("Lineatur %1. Klasse ").arg(l.klasse);
         for (int i = 0; i < 3; ++i) {
             QAction* a = m_blattMenu->addAction(
-                stem + QStringLiteral("%1 (%2)").arg(QString::fromLatin1(widths[i])).arg(l.counts[i]));
+                stem +
+                QStringLiteral("%1 (%2)").arg(QString::fromLatin1(widths[i])).arg(l.counts[i]));
             a->setObjectName(QString::fromLatin1(l.names[i]));
             connect(a, &QAction::triggered, this, fixed(l.ruling, l.counts[i]));
         }
@@ -309,26 +327,26 @@ void BoardCommands::buildButtons(QVBoxLayout* tools)
         ++index;
         return b;
     };
-    m_stiftBtn = button("StiftBtn", QStringLiteral("Stift"), QStringLiteral("Zeichenstift"), [this] {
-        if (editorRefuses())
-            return;
-        ChoosePen(m_board.board.choice.pen);
-        m_stiftMenu->popup(below(m_stiftBtn));
-    });
+    m_stiftBtn =
+        button("StiftBtn", QStringLiteral("Stift"), QStringLiteral("Zeichenstift"), [this] {
+            if (editorRefuses())
+                return;
+            ChoosePen(m_board.board.choice.pen);
+            m_stiftMenu->popup(below(m_stiftBtn));
+        });
     m_groesseBtn = button("StrichdickeBtn", QStringLiteral("Größe"), QStringLiteral("Größe"),
                           [this] { m_groesseMenu->popup(below(m_groesseBtn)); });
-    m_farbeBtn = button("FarbeBtn", QStringLiteral("Farbe"), QStringLiteral("Farbe"), [this] {
-        m_farbeMenu->popup(below(m_farbeBtn) - QPoint(50, 100));
-    });
+    m_farbeBtn = button("FarbeBtn", QStringLiteral("Farbe"), QStringLiteral("Farbe"),
+                        [this] { m_farbeMenu->popup(below(m_farbeBtn) - QPoint(50, 100)); });
     m_radierBtn = button("RadierBtn", QStringLiteral("Radierer"), QStringLiteral("Radierer"),
                          [this] { SelectTool(kWerkzeugRadierer); });
-    m_symbolBtn = button("SymbolBtn", QStringLiteral("Stempel"), QStringLiteral("Symbolstempel"),
-                         [this] {
-                             if (editorRefuses())
-                                 return;
-                             SelectTool(kWerkzeugStempel);
-                             m_symbolMenu->popup(below(m_symbolBtn) - QPoint(50, 100));
-                         });
+    m_symbolBtn =
+        button("SymbolBtn", QStringLiteral("Stempel"), QStringLiteral("Symbolstempel"), [this] {
+            if (editorRefuses())
+                return;
+            SelectTool(kWerkzeugStempel);
+            m_symbolMenu->popup(below(m_symbolBtn) - QPoint(50, 100));
+        });
     m_textBtn = button("TexteingabeBtn", QStringLiteral("Text"), QStringLiteral("Text"), [this] {
         if (!m_text->isVisible())
             m_text->clear();
@@ -343,9 +361,10 @@ void BoardCommands::buildButtons(QVBoxLayout* tools)
                           QStringLiteral("Bereich auswählen für Drucken, Speichern, kopieren\n"
                                          "in Zwischenablage und einfügen aus Zwischenablage"),
                           [this] { BereichBtnClick(); });
-    THoverPanel* blatt = button("BlattBtn", QStringLiteral("Neues Blatt"),
-                                QStringLiteral("Neues Blatt"), [] {});
-    connect(blatt, &THoverPanel::clicked, this, [this, blatt] { m_blattMenu->popup(below(blatt)); });
+    THoverPanel* blatt =
+        button("BlattBtn", QStringLiteral("Neues Blatt"), QStringLiteral("Neues Blatt"), [] {});
+    connect(blatt, &THoverPanel::clicked, this,
+            [this, blatt] { m_blattMenu->popup(below(blatt)); });
     button("BildOeffnenBtn", QStringLiteral("Bild öffnen"), QStringLiteral("Bilddatei öffnen"),
            [this] {
                if (!m_state.ConfirmLeaveDocument())
@@ -372,10 +391,10 @@ void BoardCommands::buildButtons(QVBoxLayout* tools)
     button("TastaturBtn", QStringLiteral("Tastatur"), QStringLiteral("Bildschirmtastatur"),
            [this] { TastaturBtnClick(); });
     tools->insertLayout(tools->count() - 1, grid);
-    m_verlassenBtn = ToolBarPanel(new THoverPanel(m_form.toolBar()),
-                                  QStringLiteral("BlattVerlassenPan"),
-                                  QStringLiteral("Tafelanschrieb verlassen"),
-                                  QStringLiteral("Zeichenblatt verlassen"), kKnopfHoehe);
+    m_verlassenBtn =
+        ToolBarPanel(new THoverPanel(m_form.toolBar()), QStringLiteral("BlattVerlassenPan"),
+                     QStringLiteral("Tafelanschrieb verlassen"),
+                     QStringLiteral("Zeichenblatt verlassen"), kKnopfHoehe);
     m_verlassenBtn->SetWordWrap(true);
     connect(m_verlassenBtn, &THoverPanel::clicked, this, &BoardCommands::BlattVerlassenClick);
     tools->insertWidget(tools->count() - 1, m_verlassenBtn);
@@ -424,12 +443,13 @@ void BoardCommands::fitTextField()
     m_text->setPalette(pal);
     const QFontMetrics metrics(font);
     const QRect picture = m_form.learningView()->imageRect();
-    const int width = std::min(picture.width(),
-                               metrics.horizontalAdvance(m_text->text()) + 35 * choice.size);
+    const int width =
+        std::min(picture.width(), metrics.horizontalAdvance(m_text->text()) + 35 * choice.size);
     const int height = metrics.height();
     m_text->resize(width, height);
     // Left edge at the point, bottom edge on it, inside the visible picture.
-    const int x = std::clamp(m_textAt.x(), picture.left(), std::max(picture.left(), picture.right() + 1 - width));
+    const int x = std::clamp(m_textAt.x(), picture.left(),
+                             std::max(picture.left(), picture.right() + 1 - width));
     const int y = std::clamp(m_textAt.y() - height, picture.top(),
                              std::max(picture.top(), picture.bottom() + 1 - height));
     m_text->move(x, y);
@@ -469,8 +489,10 @@ void BoardCommands::syncButtons()
     const struct {
         THoverPanel* button;
         int tool;
-    } buttons[] = {{m_stiftBtn, kWerkzeugStift},     {m_radierBtn, kWerkzeugRadierer},
-                   {m_symbolBtn, kWerkzeugStempel},  {m_textBtn, kWerkzeugText},
+    } buttons[] = {{m_stiftBtn, kWerkzeugStift},
+                   {m_radierBtn, kWerkzeugRadierer},
+                   {m_symbolBtn, kWerkzeugStempel},
+                   {m_textBtn, kWerkzeugText},
                    {m_bereichBtn, kWerkzeugBereich}};
     for (const auto& b : buttons)
         b.button->SetChecked(tool == b.tool);
@@ -545,8 +567,8 @@ void BoardCommands::RueckgaengigBtnClick()
         return;
     PageComposer& composer = m_state.composer();
     LearningView* view = m_form.learningView();
-    const BoardViewPlace now{m_state.view().zoomStep,
-                             QPointF(composer.visibleWindow().Links, composer.visibleWindow().Oben)};
+    const BoardViewPlace now{m_state.view().zoomStep, QPointF(composer.visibleWindow().Links,
+                                                              composer.visibleWindow().Oben)};
     if (now != undo->second) {
         m_state.view().zoomStep = undo->second.zoomStep;
         view->Redraw();
@@ -636,11 +658,12 @@ void BoardCommands::AusClipboardBtnClick()
         // The largest rectangle of the picture's own shape that fits, in the middle.
         QSize fitted = picture.size();
         if (double(picture.height()) / area.height() > double(picture.width()) / area.width())
-            fitted = QSize(roundHalfEven(double(picture.width()) * area.height() / picture.height()),
-                           area.height());
+            fitted =
+                QSize(roundHalfEven(double(picture.width()) * area.height() / picture.height()),
+                      area.height());
         else
-            fitted = QSize(area.width(),
-                           roundHalfEven(double(picture.height()) * area.width() / picture.width()));
+            fitted = QSize(area.width(), roundHalfEven(double(picture.height()) * area.width() /
+                                                       picture.width()));
         const QRect target(area.left() + (area.width() - fitted.width()) / 2,
                            area.top() + (area.height() - fitted.height()) / 2, fitted.width(),
                            fitted.height());
@@ -669,14 +692,14 @@ bool BoardCommands::ZuChronikBtnClick()
 {
     m_board.chronicle.setFolder(m_state.settings().ChronikOrdner);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Chronicle::Entry* entry =
-        m_board.Store(m_state.composer().viewImage(), QDateTime::currentDateTime(), m_form.messages());
+    const Chronicle::Entry* entry = m_board.Store(m_state.composer().viewImage(),
+                                                  QDateTime::currentDateTime(), m_form.messages());
     QApplication::restoreOverrideCursor();
     if (!entry)
         return false;
     const int number = entry->number;
-    auto* action = new QAction(QIcon(QPixmap::fromImage(entry->thumbnail)), entry->caption(),
-                               m_chronikMenu);
+    auto* action =
+        new QAction(QIcon(QPixmap::fromImage(entry->thumbnail)), entry->caption(), m_chronikMenu);
     action->setObjectName(QStringLiteral("Chronik%1").arg(number));
     action->setData(number - 1);
     action->setIconVisibleInMenu(true);

@@ -19,8 +19,14 @@ namespace lw {
 namespace {
 
 // The board keeps RGB values; the colour buttons show the document's colour numbers.
-Colour toColour(QRgb rgb) { return Colour(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16)); }
-QRgb toRgb(Colour c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+Colour toColour(QRgb rgb)
+{
+    return Colour(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
+}
+QRgb toRgb(Colour c)
+{
+    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 TNumEditZ* numberEdit(const QString& name, int minimum, int maximum, QWidget* parent)
 {

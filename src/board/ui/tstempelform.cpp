@@ -74,7 +74,7 @@ void TStempelForm::fillSymbols(int row)
     for (int code = 1; code <= 255; ++code) {
         const Glyph glyph = GlyphFor(static_cast<unsigned char>(code), fontName);
         symbols->addItem(glyph.text, code);
-        symbols->setItemData(code - 1, GlyphFont(glyph, 20), Qt::FontRole);
+        symbols->setItemData(code - 1, QVariant::fromValue(GlyphFont(glyph, 20)), Qt::FontRole);
     }
     symbols->setFont(GlyphFont(GlyphFor(0x41, fontName), 16));
     symbols->setCurrentIndex(chosen);

@@ -1,11 +1,11 @@
 // The learning view's blackboard part: the drawing tools on the view image and the
 // area tool's selection.
-#include "learningview.h"
-
 #include "board/boardsession.h"
 #include "board/boardtools.h"
+#include "learningview.h"
 
 #include <algorithm>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -73,8 +73,8 @@ bool LearningView::boardPress(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !drawingActive())
         return false;
     m_drawing = true;
-    const BoardViewPlace place{
-        m_state.zoomStep, QPointF(m_composer.visibleWindow().Links, m_composer.visibleWindow().Oben)};
+    const BoardViewPlace place{m_state.zoomStep, QPointF(m_composer.visibleWindow().Links,
+                                                         m_composer.visibleWindow().Oben)};
     m_board->board.setCleanPage(&m_composer.cleanAll(), m_composer.windowOffset());
     showDrawn(m_board->board.Press(m_composer.drawingView(), at, place));
     if (m_state.tool == kWerkzeugText)
@@ -97,7 +97,8 @@ bool LearningView::boardMove(QMouseEvent* event)
             m_selStart = topLeft;
             m_selEnd = topLeft + QPoint(sel.width(), sel.height());
         } else if (m_selecting && (event->buttons() & Qt::LeftButton)) {
-            m_selEnd = QPoint(std::clamp(at.x(), 0, image.width()), std::clamp(at.y(), 0, image.height()));
+            m_selEnd =
+                QPoint(std::clamp(at.x(), 0, image.width()), std::clamp(at.y(), 0, image.height()));
             m_selMoved = m_selMoved || m_selEnd != m_selStart;
         }
         m_crosshair = at;
@@ -138,9 +139,10 @@ QRect LearningView::selection() const
 {
     if (!exists(m_selStart, m_selEnd))
         return {};
-    return QRect(QPoint(std::min(m_selStart.x(), m_selEnd.x()), std::min(m_selStart.y(), m_selEnd.y())),
-                 QPoint(std::max(m_selStart.x(), m_selEnd.x()) - 1,
-                        std::max(m_selStart.y(), m_selEnd.y()) - 1));
+    return QRect(
+        QPoint(std::min(m_selStart.x(), m_selEnd.x()), std::min(m_selStart.y(), m_selEnd.y())),
+        QPoint(std::max(m_selStart.x(), m_selEnd.x()) - 1,
+               std::max(m_selStart.y(), m_selEnd.y()) - 1));
 }
 
 void LearningView::ClearSelection()
