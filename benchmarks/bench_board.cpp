@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <QImage>
 #include <vector>
 
@@ -24,6 +25,15 @@ QPoint strokePoint(int i)
 {
     const double t = double(i) / kPunkte;
     return {40 + int(t * 1800.0), 540 + int(380.0 * std::sin(t * 18.0))};
+}
+
+// The thread's own processor time: on a loaded machine the wall clock of a single
+// segment also counts the time the thread waited for a processor.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
 double median(std::vector<double> values)
@@ -49,6 +59,7 @@ void BM_FreehandStroke(benchmark::State& state)
     std::vector<double> segmentMs;
     segmentMs.reserve(kPunkte);
     double worst = 0.0;
+    double worstCpu = 0.0;
     double largestRepaint = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -62,9 +73,11 @@ void BM_FreehandStroke(benchmark::State& state)
         state.ResumeTiming();
         board.Press(view, strokePoint(0), {});
         for (int i = 1; i < kPunkte; ++i) {
+            const double cpuStart = threadCpuMs();
             const auto start = std::chrono::steady_clock::now();
             const QRect dirty = board.Move(view, strokePoint(i), true);
             const auto end = std::chrono::steady_clock::now();
+            worstCpu = std::max(worstCpu, threadCpuMs() - cpuStart);
             segmentMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             largestRepaint = std::max(largestRepaint, double(dirty.width()) * dirty.height());
         }
@@ -74,6 +87,7 @@ void BM_FreehandStroke(benchmark::State& state)
     }
     state.counters["segment_median_ms"] = median(segmentMs);
     state.counters["segment_worst_ms"] = worst;
+    state.counters["segment_worst_cpu_ms"] = worstCpu;
     state.counters["first100_ms"] = mean(segmentMs, 0, 100);
     state.counters["last100_ms"] = mean(segmentMs, segmentMs.size() - 100, segmentMs.size());
     // The largest repaint as a share of the board: a segment, never the whole view.

@@ -41,22 +41,29 @@ QRect StrokePainter::Fill(QImage& view, const QPainterPath& path, int colourNumb
     const QRect box = touchedRect(path, view, kTransparenzRand);
     if (box.isEmpty())
         return {};
-    if (m_scratch.size() != view.size())
-        m_scratch = QImage(view.size(), QImage::Format_ARGB32_Premultiplied);
+    // The scratch layer only needs the operation's box: it grows to the largest box
+    // seen and is cleared only where this operation draws.
+    if (m_scratch.width() < box.width() || m_scratch.height() < box.height()) {
+        m_scratch =
+            QImage(std::max(m_scratch.width(), box.width()),
+                   std::max(m_scratch.height(), box.height()), QImage::Format_ARGB32_Premultiplied);
+    }
+    const QRect local(QPoint(0, 0), box.size());
     {
         QPainter p(&m_scratch);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(box, Qt::transparent);
+        p.fillRect(local, Qt::transparent);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setClipRect(box);
+        p.setClipRect(local);
+        p.translate(-box.topLeft());
         p.fillPath(path, colour);
     }
     // The scratch pixel as it would look over white, then the darker of it and the view.
-    for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int y = 0; y < box.height(); ++y) {
         const QRgb* from = reinterpret_cast<const QRgb*>(m_scratch.constScanLine(y));
-        QRgb* to = reinterpret_cast<QRgb*>(view.scanLine(y));
-        for (int x = box.left(); x <= box.right(); ++x) {
+        QRgb* to = reinterpret_cast<QRgb*>(view.scanLine(box.top() + y)) + box.left();
+        for (int x = 0; x < box.width(); ++x) {
             const QRgb s = from[x];
             const int white = 255 - qAlpha(s);
             if (white == 255)

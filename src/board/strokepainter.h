@@ -9,9 +9,9 @@ namespace lw {
 // Puts filled areas into the view picture in a board colour. Opaque colours are drawn
 // straight in; translucent ones go through a scratch layer and are combined by the
 // darker value of each channel, so that dark text under a highlighter stays dark and
-// two strokes of one colour do not darken where they overlap. Only the operation's box
-// (plus a margin) of the scratch layer is touched, so a long stroke costs the same per
-// segment from its first to its last.
+// two strokes of one colour do not darken where they overlap. The scratch layer holds
+// only the operation's box (plus a margin), so a long stroke costs the same per segment
+// from its first to its last.
 class StrokePainter {
 public:
     // Fills the path; returns the rectangle of the view that changed.
