@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -108,7 +109,7 @@ void TestBoardWindow::ruledSheetFromTheMenu()
     const lw::Document& doc = w.form->state().document();
     QCOMPARE(doc.Header.Titel, u"Neuer Tafelanschrieb"_s);
     QVERIFY(!doc.Header.Geaendert);
-    QVERIFY(w.form->windowTitle().contains(u"Neuer Tafelanschrieb"_s));
+    QCOMPARE(w.form->titleLabel()->text().trimmed(), u"Neuer Tafelanschrieb"_s);
     // The sheet fills the picture area; ten grey lines, the last on the bottom row.
     const QImage& base = doc.Basisbild;
     QCOMPARE(base.size(), w.view()->size());
@@ -140,7 +141,12 @@ void TestBoardWindow::everyPenDrawsWithRealDrags()
                  qPrintable(u"pen %1"_s.arg(pen)));
         // Nothing outside the shape's neighbourhood changed: the rubber band is gone.
         QCOMPARE(w.changedPixels(before, QRect(400, top, 100, 45)), 0);
-        QCOMPARE(w.picture().pixel(box.left(), box.top()), kRot);
+        // A point every shape of the pen passes through.
+        const QPoint on = pen <= lw::kStiftRechteckGefuellt ? box.topLeft()
+                          : pen <= lw::kStiftEllipseGefuellt
+                              ? QPoint(box.left() + 1, box.center().y())
+                              : QPoint(box.center().x(), box.bottom() - 1);
+        QCOMPARE(w.picture().pixel(on), kRot);
     }
 }
 
@@ -277,8 +283,8 @@ void TestBoardWindow::keyboardButton()
                          u"\"onboard\" oder wählen Sie ein Programm aus."_s});
 
     const QString mark = w.inst.path(u"tastatur-lief"_s);
-    const QString script = lwtest::writeFile(w.inst.path(u"tastatur.sh"_s),
-                                             ("#!/bin/sh\ntouch '" + mark + "'\n").toUtf8());
+    const QString script = lwtest::writeFile(
+        w.inst.path(u"tastatur.sh"_s), QString(u"#!/bin/sh\ntouch '"_s + mark + u"'\n"_s).toUtf8());
     QVERIFY(!script.isEmpty());
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     w.form->state().settings().VerknuepfungT = script;
