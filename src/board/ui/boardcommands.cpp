@@ -315,13 +315,18 @@ void BoardCommands::buildSheetMenu()
 
 void BoardCommands::buildButtons(QVBoxLayout* tools)
 {
+    auto* box = new QWidget(m_form.toolBar());
+    box->setObjectName(QStringLiteral("TafelPan"));
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     int index = 0;
     const auto button = [&](const char* name, const QString& caption, const QString& hint,
                             auto handler) {
-        THoverPanel* b = ToolBarPanel(new THoverPanel(m_form.toolBar()), QString::fromLatin1(name),
-                                      caption, hint, kKnopfHoehe);
+        THoverPanel* b = ToolBarPanel(new THoverPanel(box), QString::fromLatin1(name), caption,
+                                      hint, kKnopfHoehe);
         connect(b, &THoverPanel::clicked, this, handler);
         grid->addWidget(b, index / 2, index % 2);
         ++index;
@@ -390,14 +395,18 @@ void BoardCommands::buildButtons(QVBoxLayout* tools)
     });
     button("TastaturBtn", QStringLiteral("Tastatur"), QStringLiteral("Bildschirmtastatur"),
            [this] { TastaturBtnClick(); });
-    tools->insertLayout(tools->count() - 1, grid);
-    m_verlassenBtn =
-        ToolBarPanel(new THoverPanel(m_form.toolBar()), QStringLiteral("BlattVerlassenPan"),
-                     QStringLiteral("Tafelanschrieb verlassen"),
-                     QStringLiteral("Zeichenblatt verlassen"), kKnopfHoehe);
+    m_verlassenBtn = ToolBarPanel(new THoverPanel(box), QStringLiteral("BlattVerlassenPan"),
+                                  QStringLiteral("Tafelanschrieb verlassen"),
+                                  QStringLiteral("Zeichenblatt verlassen"), kKnopfHoehe);
     m_verlassenBtn->SetWordWrap(true);
     connect(m_verlassenBtn, &THoverPanel::clicked, this, &BoardCommands::BlattVerlassenClick);
-    tools->insertWidget(tools->count() - 1, m_verlassenBtn);
+    column->addLayout(grid);
+    column->addWidget(m_verlassenBtn);
+    // The board's buttons may be cut off in a low window rather than make the window
+    // taller than a classroom screen.
+    box->setMinimumHeight(1);
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    tools->insertWidget(tools->count() - 1, box);
 }
 
 void BoardCommands::buildTextField()
