@@ -5,6 +5,7 @@
 //
 //   fuzz_make_seeds DIR
 
+#include "board/sheets.h"
 #include "document/binaryio.h"
 #include "document/document.h"
 #include "document/documentformat.h"
@@ -104,6 +105,23 @@ lw::Document freeAssignment()
     addObject(doc, lw::kTypFixesBild, QString(), 0.8, 0.8).Bild =
         opaquePicture(qRgb(10, 20, 30), qRgb(250, 240, 230));
     addObject(doc, lw::kTypBildLink, QStringLiteral("karte.lwd"), 0.9, 0.1).Bild = alphaPicture();
+    return doc;
+}
+
+// A blackboard saved as a document: a ruled sheet with a drawing as the base picture,
+// no margins, and a query field the teacher had covered.
+lw::Document boardSheet()
+{
+    lw::Document doc = newDocument(0, 0, QStringLiteral("Tafelanschrieb Rom"));
+    lw::SheetSpec spec;
+    spec.ruling = lw::SheetRuling::Lineatur2;
+    spec.count = 2;
+    QImage sheet = lw::MakeSheet(QSize(64, 48), spec);
+    for (int x = 10; x < 40; ++x)
+        sheet.setPixel(x, 20, qRgb(255, 255, 0));
+    doc.Basisbild = sheet;
+    doc.Header.RandErw = {};
+    addObject(doc, lw::kTypAbfrageBeschriftung, QStringLiteral("Kolosseum"), 0.4, 0.5);
     return doc;
 }
 
@@ -550,6 +568,7 @@ int main(int argc, char** argv)
         {"doktyp2-laidout.lwd", laidOutQuestions()},
         {"doktyp4-baskets.lwd", clusterBaskets()}, {"doktyp5-pairs3.lwd", crossPairs()},
         {"doktyp6-markers.lwd", crosswordMarkers()},
+        {"doktyp0-board.lwd", boardSheet()},
     };
     lw::SilentMessages messages;
     for (const auto& [name, document] : documents) {

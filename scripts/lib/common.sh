@@ -12,7 +12,7 @@ BUILD_PACKAGES=(
   cmake ninja-build g++ ccache lld pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev
   qtkeychain-qt6-dev libsecret-1-0 qt6-translations-l10n
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core fonts-symbola
   xdg-utils
 )
 # Extra packages for the tests: clang with libFuzzer for the reader fuzz run; a session

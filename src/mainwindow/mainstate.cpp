@@ -83,6 +83,8 @@ void MainState::ReadAllSettings()
     // An enabled central section wins over both.
     ReadCentralSettings(m_folders.ConfigIni, s);
     m_document.Schriftart = s.Schriftart;
+    m_board.chronicle.setFolder(s.ChronikOrdner);
+    ReadStampTable(m_store, m_board.board.stamps);
     if (settingsRead)
         settingsRead();
 }
@@ -94,6 +96,7 @@ bool MainState::WriteAllSettings()
     m_secrets.setZugangscode(m_settings.TBZugangscode);
     m_secrets.setKennwort(m_settings.TBKennwort);
     m_secrets.save(m_secretStore, m_messages);
+    WriteStampTable(m_store, m_board.board.stamps);
     return WriteSettings(m_store, m_settings);
 }
 
@@ -269,6 +272,9 @@ bool MainState::RequestClose()
 {
     if (!confirmAbortRun() || !confirmChanges())
         return false;
+    // The pictures stored in the chronicle during this run.
+    if (!m_board.chronicle.AskAtEnd(m_messages))
+        return false;
     // The program ends all the same, but the user learns that this session's settings
     // are gone (a full disk, a home folder that became read-only).
     if (!WriteAllSettings())
@@ -326,7 +332,7 @@ QImage MainState::startPicture() const
 
 void MainState::resetDrawingTool()
 {
-    m_view.tool = kWerkzeugZeiger;
+    SelectTool(kWerkzeugZeiger);
 }
 
 void MainState::rememberPreviousDocument(const QString& path)

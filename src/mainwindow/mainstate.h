@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/boardsession.h"
 #include "document/document.h"
 #include "document/documenthost.h"
 #include "document/documentproperties.h"
@@ -59,6 +60,22 @@ public:
     // The learning view: what it shows and the composed page.
     ViewState& view() { return m_view; }
     PageComposer& composer() { return m_composer; }
+
+    // The blackboard: drawing tools, chronicle, sheet dialogs.
+    BoardSession& board() { return m_board; }
+    // Selects a tool of the learning view or the blackboard.
+    void SelectTool(int tool);
+    // Shows a picture as a new board sheet: the Document is given up (the caller asked
+    // first), the picture becomes its base picture with no margins, the title is set and
+    // the Document counts as unchanged; the pointer and the hand give way to the pen.
+    void ShowBoardSheet(const QImage& picture, const QString& title);
+    // Writes the board as a document: the picture (the view with its drawings) becomes
+    // the base picture without margins and the title follows the file name. Covered
+    // fields stay covered objects. False when nothing was written.
+    bool SaveBoardAs(const QString& path, const QImage& picture);
+    // "Tafelanschrieb verlassen": the board is closed and the document shown before it
+    // opens again.
+    void LeaveBoard();
 
     ViewMode viewMode() const { return m_viewMode; }
     void setViewMode(ViewMode mode) { m_viewMode = mode; }
@@ -169,6 +186,7 @@ private:
     QString m_currentFolder;
     QString m_startPage;
     bool m_begun = false;
+    BoardSession m_board;
 };
 
 } // namespace lw

@@ -97,8 +97,42 @@ void PageComposer::settleWindow(QSize page, QSize view)
     clampWindow();
 }
 
+QImage& PageComposer::drawingView()
+{
+    m_viewDrawn = true;
+    return m_view;
+}
+
+void PageComposer::ReplaceView(const QImage& picture)
+{
+    if (picture.size() != m_viewSize || m_page.isNull())
+        return;
+    m_view = picture.convertToFormat(m_page.format());
+    m_viewDrawn = true;
+}
+
+void PageComposer::RemoveDrawings()
+{
+    if (m_page.isNull())
+        return;
+    m_viewDrawn = false;
+    copyInto(m_page, m_clean3);
+    ShowWindow();
+}
+
+void PageComposer::keepDrawings()
+{
+    if (!m_viewDrawn)
+        return;
+    m_viewDrawn = false;
+    if (m_view.isNull() || m_page.isNull() || m_view.size() != m_viewSize)
+        return;
+    copyRegion(m_page, m_view, QRegion(m_view.rect()), windowOffset());
+}
+
 void PageComposer::ScrollBy(double dxPart, double dyPart)
 {
+    keepDrawings();
     const double w = m_window.Rechts - m_window.Links;
     const double h = m_window.Unten - m_window.Oben;
     m_window.Links += dxPart * w;
@@ -119,6 +153,7 @@ void PageComposer::PanBy(QPoint mouseMove)
 
 void PageComposer::PanTo(QPointF topLeft)
 {
+    keepDrawings();
     const double w = m_window.Rechts - m_window.Links;
     const double h = m_window.Unten - m_window.Oben;
     m_window = {topLeft.x(), topLeft.y(), topLeft.x() + w, topLeft.y() + h};
@@ -139,6 +174,7 @@ void PageComposer::ShowWindow()
 
 void PageComposer::Redraw(Document& doc, const ViewState& state, QSize viewArea)
 {
+    m_viewDrawn = false;
     m_drawnState.reset();
     const QSize fitted = FitSize(m_canvas.canvasSize(doc), viewArea);
     if (fitted.isEmpty()) {
@@ -263,6 +299,8 @@ void PageComposer::PartialRedraw(Document& doc, const ViewState& state)
 {
     if (m_page.isNull())
         return;
+    // A field uncovered on the board keeps the drawings around it.
+    keepDrawings();
     const bool sameFrame = m_drawnState && *m_drawnState == state && m_drawnDocument &&
                            *m_drawnDocument == DocumentLook(doc) &&
                            m_drawn.size() == doc.Objektliste.size();

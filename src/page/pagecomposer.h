@@ -42,6 +42,14 @@ public:
     void ShowWindow();
 
     const QImage& viewImage() const { return m_view; }
+    // The view image for the blackboard to draw on. Drawings live only there until the
+    // window moves: then they are copied into the page picture first, so they move with
+    // it. A full Redraw discards them.
+    QImage& drawingView();
+    // Puts a picture in place of the view image (the blackboard's undo).
+    void ReplaceView(const QImage& picture);
+    // "Alle Zeichnungen entfernen": the page as it was composed, without any drawing.
+    void RemoveDrawings();
     const QImage& pageImage() const { return m_page; }
     // The page without objects (with the alignment grid when it is shown).
     const QImage& cleanBackground() const { return m_clean1; }
@@ -89,6 +97,8 @@ private:
     void drawObjects(QPainter& p, Document& doc, const ViewState& state, const QRegion* onlyWhere);
     void drawStaticObjects(Document& doc, const ViewState& state);
     void remember(const Document& doc, const ViewState& state);
+    // Copies drawings from the view image back into the page picture.
+    void keepDrawings();
 
     PageCanvas m_canvas;
     RenderCache m_cache;
@@ -100,6 +110,7 @@ private:
     QImage m_view;
     QSize m_viewSize;
     bool m_hasStatic = false;
+    bool m_viewDrawn = false; // the view image holds drawings the page lacks
 
     // What the last object pass drew, for the partial redraw.
     QList<Drawn> m_drawn;

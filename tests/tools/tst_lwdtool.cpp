@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QFile>
+#include <QImage>
 #include <QTest>
 
 using namespace lwdfixtures;
@@ -653,6 +655,54 @@ private slots:
         for (const QString& line : expected)
             QVERIFY2(text.contains(line), qPrintable(line + u"\nnot in:\n"_s + text));
         QVERIFY(!text.contains(u"Abfrage-Beschriftung"_s));
+    }
+
+    // A board sheet without a window: the ruling lands where the blackboard draws it.
+    void sheetRendersABoardSheet_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QList<int>>("greyRows"); // at x = 205
+        const auto steps = [](int from, int to, int step) {
+            QList<int> r;
+            for (int i = from; i <= to; i += step)
+                r.append(i);
+            return r;
+        };
+        QTest::newRow("linien:10") << QStringList{u"sheet"_s, u"linien:10"_s, u"--width"_s,
+                                                  u"400"_s, u"--height"_s, u"600"_s}
+                                   << 0 << steps(59, 599, 60);
+        QTest::newRow("kariert:30, options first")
+            << QStringList{u"sheet"_s, u"--width=400"_s, u"--height=300"_s, u"kariert:30"_s} << 0
+            << steps(0, 290, 10);
+        QTest::newRow("weiss") << QStringList{u"sheet"_s, u"weiss"_s} << 0 << QList<int>{};
+        QTest::newRow("unknown kind") << QStringList{u"sheet"_s, u"punkte:3"_s} << 2 << QList<int>{};
+        QTest::newRow("staves beyond range")
+            << QStringList{u"sheet"_s, u"noten:99"_s} << 2 << QList<int>{};
+        QTest::newRow("no view options")
+            << QStringList{u"sheet"_s, u"linien:5"_s, u"--uncover"_s} << 2 << QList<int>{};
+    }
+
+    void sheetRendersABoardSheet()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QList<int>, greyRows);
+        const QString out = m_dir.filePath(u"blatt.png"_s);
+        QFile::remove(out);
+        const Run run = runTool(args + QStringList{u"--out"_s, out});
+        QTEST(run.exitCode, "exitCode");
+        if (run.exitCode != 0) {
+            QVERIFY(!QFile::exists(out));
+            return;
+        }
+        const QImage sheet(out);
+        QVERIFY(!sheet.isNull());
+        QList<int> rows;
+        for (int y = 0; y < sheet.height(); ++y) {
+            if (sheet.pixel(205, y) == qRgb(184, 184, 184))
+                rows.append(y);
+        }
+        QCOMPARE(rows, greyRows);
     }
 };
 

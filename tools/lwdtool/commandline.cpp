@@ -4,7 +4,7 @@ namespace lwdtool {
 
 namespace {
 
-enum class Options { None, Dump, Render };
+enum class Options { None, Dump, Render, Sheet };
 
 struct KnownCommand {
     QStringView name;
@@ -20,6 +20,7 @@ constexpr KnownCommand kCommands[] = {
     {u"resave", Command::Resave, 2, Options::None},
     {u"render", Command::Render, 1, Options::Render},
     {u"stapelpasswort", Command::BatchPassword, 0, Options::None},
+    {u"sheet", Command::Sheet, 1, Options::Sheet},
 };
 
 // Views larger than this are not a screen any more, only a way to exhaust memory.
@@ -77,7 +78,10 @@ QString parseRenderOption(const QStringList& args, qsizetype& i, CommandLine& li
 {
     const QString& arg = args.at(i);
     QString value;
-    if (arg == u"--uncover") {
+    const bool viewOption = arg == u"--uncover" || isOption(arg, u"--mode");
+    if (viewOption && line.command == Command::Sheet) {
+        return QStringLiteral("Unbekannte Option \"%1\".").arg(arg);
+    } else if (arg == u"--uncover") {
         line.uncover = true;
     } else if (isOption(arg, u"--out")) {
         if (!optionValue(args, i, u"--out", value) || value.isEmpty())
@@ -114,6 +118,10 @@ QString UsageText()
         "  lwdtool resave EINGABE AUSGABE              Dokument im aktuellen Format neu speichern\n"
         "  lwdtool render DATEI --out BILD.png [--width B] [--height H] [--uncover] [--mode 0..3]\n"
         "                                              Seite wie in der Lernansicht als PNG\n"
+        "  lwdtool sheet ART --out BILD.png [--width B] [--height H]\n"
+        "                                              Tafelblatt als PNG; ART z. B. linien:10,\n"
+        "                                              kariert:30, noten:5, tabelle:6x3,\n"
+        "                                              lineatur1:5 .. lineatur4:8, weiss, gruen\n"
         "  lwdtool stapelpasswort                      liest eine Zeile: das Passwort, das F12 den\n"
         "                                              Bildern eines Dokuments gibt (leer: keines),\n"
         "                                              und legt es im Schlüsselbund ab\n"
@@ -153,14 +161,15 @@ ParseResult ParseCommandLine(const QStringList& args)
         const QString& arg = args.at(i);
         const bool looksLikeOption = arg.size() > 1 && arg.startsWith(u'-');
         // render takes its options on either side of the file, as its usage shows.
-        const bool optionsAfterFiles = known->options == Options::Render;
+        const bool optionsAfterFiles =
+            known->options == Options::Render || known->options == Options::Sheet;
         if (optionsEnded || !looksLikeOption || (!line.files.isEmpty() && !optionsAfterFiles)) {
             line.files.append(arg);
             continue;
         }
         if (arg == u"--") {
             optionsEnded = true;
-        } else if (known->options == Options::Render) {
+        } else if (known->options == Options::Render || known->options == Options::Sheet) {
             const QString problem = parseRenderOption(args, i, line);
             if (!problem.isEmpty())
                 return refuse(problem);
@@ -182,8 +191,12 @@ ParseResult ParseCommandLine(const QStringList& args)
             return refuse(QStringLiteral("Unbekannte Option \"%1\".").arg(arg));
         }
     }
-    if (known->options == Options::Render && line.out.isEmpty())
-        return refuse(QStringLiteral("\"render\" braucht --out BILD.png."));
+    if ((known->options == Options::Render || known->options == Options::Sheet) &&
+        line.out.isEmpty())
+        return refuse(QStringLiteral("\"%1\" braucht --out BILD.png.").arg(name));
+    if (known->options == Options::Sheet && line.files.size() == 1 &&
+        !lw::ParseSheetKind(line.files.at(0), line.sheet))
+        return refuse(QStringLiteral("Unbekannte Blattart \"%1\".").arg(line.files.at(0)));
     if (line.files.size() != known->fileCount) {
         if (known->fileCount == 0)
             return refuse(QStringLiteral("\"%1\" erwartet keine Datei.").arg(name));

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "board/sheets.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace lwdtool {
 
-enum class Command { Help, Info, Header, Dump, Resave, Render, BatchPassword };
+enum class Command { Help, Info, Header, Dump, Resave, Render, BatchPassword, Sheet };
 
 struct CommandLine {
     Command command = Command::Help;
@@ -18,6 +20,8 @@ struct CommandLine {
     int height = 800;
     bool uncover = false;
     int mode = 0;
+    // sheet: the board sheet named by its kind ("linien:10", "tabelle:6x3", ...)
+    lw::SheetSpec sheet;
 };
 
 struct ParseResult {

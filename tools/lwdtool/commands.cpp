@@ -1,4 +1,6 @@
 #include "commands.h"
+#include "board/picturewriter.h"
+#include "board/sheets.h"
 #include "editors/layouts.h"
 
 #include "console.h"
@@ -91,6 +93,14 @@ int runRender(const CommandLine& line)
     return kExitOk;
 }
 
+// A board sheet as the blackboard makes it, in the given size.
+int runSheet(const CommandLine& line)
+{
+    const QImage sheet = lw::MakeSheet(QSize(line.width, line.height), line.sheet);
+    ConsoleMessages messages;
+    return lw::WritePicture(sheet, line.out, messages) ? kExitOk : kExitFailure;
+}
+
 // One line from standard input goes to the keyring; an empty line removes the password.
 // The password never appears on the command line, where other users could see it.
 int runBatchPassword()
@@ -127,6 +137,8 @@ int RunCommand(const CommandLine& line)
         return runResave(line.files.at(0), line.files.at(1));
     case Command::Render:
         return runRender(line);
+    case Command::Sheet:
+        return runSheet(line);
     case Command::BatchPassword:
         return runBatchPassword();
     }

@@ -1,5 +1,7 @@
 #include "learningview.h"
 
+#include "board/boardsession.h"
+#include "board/boardtools.h"
 #include "document/documenttypes.h"
 #include "page/hittest.h"
 #include "page/objectgeometry.h"
@@ -75,6 +77,19 @@ void LearningView::PartialRedraw()
     update();
 }
 
+void LearningView::ToolChanged()
+{
+    if (m_board)
+        m_board->board.ResetStroke();
+    if (m_state.tool != kWerkzeugBereich) {
+        ClearSelection();
+        m_crosshair = {-1, -1};
+    }
+    m_arrow = {};
+    updateCursor();
+    update();
+}
+
 QPoint LearningView::imageOrigin() const
 {
     // A page narrower or lower than the view sits in its middle.
@@ -101,6 +116,7 @@ void LearningView::paintEvent(QPaintEvent*)
     if (m_pictureHidden)
         return;
     p.drawImage(imageOrigin(), m_composer.viewImage());
+    paintSelection(p);
     if (m_arrow.mode == DragMode::Keiner || !arrowsActive())
         return;
     const QRect r = m_arrow.rect.translated(imageOrigin() - m_composer.windowOffset());
@@ -171,7 +187,27 @@ void LearningView::showEvent(QShowEvent* event)
 
 void LearningView::updateCursor()
 {
-    setCursor(m_state.tool == kWerkzeugHand ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    switch (m_state.tool) {
+    case kWerkzeugHand:
+        setCursor(Qt::OpenHandCursor);
+        break;
+    case kWerkzeugStift:
+    case kWerkzeugBereich:
+        setCursor(Qt::CrossCursor);
+        break;
+    case kWerkzeugRadierer:
+        setCursor(Qt::SizeAllCursor);
+        break;
+    case kWerkzeugStempel:
+        setCursor(Qt::PointingHandCursor);
+        break;
+    case kWerkzeugText:
+        setCursor(Qt::IBeamCursor);
+        break;
+    default:
+        setCursor(Qt::ArrowCursor);
+        break;
+    }
 }
 
 void LearningView::mousePressEvent(QMouseEvent* event)
@@ -182,8 +218,11 @@ void LearningView::mousePressEvent(QMouseEvent* event)
         m_panning = true;
         m_lastMouse = event->position().toPoint();
         setCursor(Qt::ClosedHandCursor);
+        emit panned();
         return;
     }
+    if (boardPress(event))
+        return;
     const QPoint at = event->position().toPoint();
     if ((event->button() == Qt::LeftButton || event->button() == Qt::MiddleButton) &&
         arrowsActive() && m_arrow.mode != DragMode::Keiner) {
@@ -218,6 +257,8 @@ void LearningView::mouseMoveEvent(QMouseEvent* event)
         emit objectMoved(index);
         return;
     }
+    if (boardMove(event))
+        return;
     if (!m_panning) {
         hover(now);
         return;
@@ -229,6 +270,8 @@ void LearningView::mouseMoveEvent(QMouseEvent* event)
 
 void LearningView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (boardRelease(event))
+        return;
     if (m_dragging) {
         m_dragging = false;
         hover(event->position().toPoint());

@@ -8,6 +8,7 @@
 
 namespace lw {
 
+class BoardSession;
 class Document;
 
 // The learning view: shows the composer's view image and forwards the mouse. Panning
@@ -34,6 +35,16 @@ public:
     // Where the view image lies in the widget.
     QRect imageRect() const { return {imageOrigin(), m_composer.viewImage().size()}; }
 
+    // The blackboard draws with the pens, eraser and stamp, and the area tool selects.
+    void setBoard(BoardSession* board) { m_board = board; }
+    // After a tool change: the cursor follows, a selection and a shape in the making go.
+    // The page is not composed again, so the drawings stay.
+    void ToolChanged();
+    // The selected area in view-image pixels (right and bottom excluded); empty when
+    // there is none.
+    QRect selection() const;
+    void ClearSelection();
+
 signals:
     // A left click with the pointer tool or a middle click with any tool, in fractions
     // of the page.
@@ -42,6 +53,12 @@ signals:
     void objectSelected(int index);
     // An object was moved by its arrow; the editor's fields show the new values.
     void objectMoved(int index);
+    // A press with the text tool, in widget pixels: the text field goes there.
+    void textRequested(QPoint at);
+    // A drawing, an eraser stroke or a stamp changed the board.
+    void boardDrawn();
+    // The picture was panned (the board's undo is gone).
+    void panned();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,6 +75,13 @@ private:
     bool arrowsActive() const;
     QPoint toPagePixel(QPoint viewPixel) const;
     void hover(QPoint viewPixel);
+    bool drawingActive() const;
+    void showDrawn(QRect viewRect);
+    bool boardPress(QMouseEvent* event);
+    bool boardMove(QMouseEvent* event);
+    bool boardRelease(QMouseEvent* event);
+    void paintSelection(QPainter& p) const;
+    QRect selectionLabelRect() const;
 
     Document& m_document;
     ViewState& m_state;
@@ -76,6 +100,17 @@ private:
     DragArrow m_arrow;
     bool m_dragging = false;
     QPoint m_grabOffset; // from the mouse to the arrow's corner, in page pixels
+
+    BoardSession* m_board = nullptr;
+    bool m_drawing = false;
+    // The area tool: corners in view-image pixels, the crosshair, a label being dragged.
+    QPoint m_selStart{-1, -1};
+    QPoint m_selEnd{-1, -1};
+    bool m_selecting = false;
+    bool m_selMoved = false;
+    bool m_labelDrag = false;
+    QPoint m_labelGrab;
+    QPoint m_crosshair{-1, -1};
 };
 
 } // namespace lw

@@ -10,6 +10,7 @@
 #include "editors/layouts.h"
 #include "editors/ui/authoringmenu.h"
 #include "mainwindow/batchprotection.h"
+#include "board/ui/boardcommands.h"
 #include "exercise/ui/exercisemenus.h"
 #include "exercise/ui/slidingpuzzle.h"
 #include "exercise/ui/widgetexercisehost.h"
@@ -150,6 +151,7 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
     buildExerciseCommands();
     m_progress = new TMeldForm(this);
     m_authoring = BuildAuthoringMenu(*this, *m_progress);
+    m_board = new BoardCommands(*this);
     ApplyDialogLook(m_passwordForm);
     // A help button in any window opens what the menu's "&Inhalt" opens.
     helpWindow = this;
@@ -746,10 +748,13 @@ void TForm1::ScrollView(double dxPart, double dyPart)
 
 void TForm1::SetTool(int tool)
 {
-    m_state->view().tool = tool;
+    // Only the cursor and the tool's marks change: composing the page again would wipe
+    // the board's drawings.
+    m_state->SelectTool(tool);
     syncViewControls();
     if (m_learningView)
-        m_learningView->Redraw();
+        m_learningView->ToolChanged();
+    emit toolChanged(tool);
 }
 
 void TForm1::SetLayer(int ebene, bool on)

@@ -32,6 +32,7 @@ class TopicMenu;
 class WidgetExerciseHost;
 class SlidingPuzzle;
 class AuthoringCommands;
+class BoardCommands;
 
 // The main window. It holds the one MainState and turns menu commands, keys and the
 // close button into calls on it; all decisions live there.
@@ -118,6 +119,14 @@ public:
     // Commands that only make sense in the learning view are disabled elsewhere.
     void addLearningViewOnly(QAction* action) { m_learningViewOnly.append(action); }
     LearningView* learningView() const { return m_learningView; }
+    // The tool bar and its column of buttons, for the subsystems that add their own.
+    QWidget* toolBar() const { return m_toolBar; }
+    QVBoxLayout* toolsLayout() const { return m_toolsLayout; }
+    BoardCommands* board() const { return m_board; }
+
+signals:
+    // Every tool change, from whichever button or menu.
+    void toolChanged(int tool);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -179,6 +188,7 @@ private:
     SlidingPuzzle* m_puzzle = nullptr;
     QAction* m_abortAction = nullptr;
     AuthoringCommands* m_authoring = nullptr;
+    BoardCommands* m_board = nullptr;
 };
 
 } // namespace lw
