@@ -5,7 +5,7 @@
 
 namespace lwdtool {
 
-enum class Command { Help, Info, Header, Dump, Resave, Render, BatchPassword };
+enum class Command { Help, Info, Header, Dump, Resave, Render, BatchPassword, NetInitiate, NetJoin };
 
 struct CommandLine {
     Command command = Command::Help;
@@ -18,6 +18,16 @@ struct CommandLine {
     int height = 800;
     bool uncover = false;
     int mode = 0;
+    // net-initiate and net-join: the communication folder and channel, message files
+    // instead of mailboxes, the participant's name and answer seed, when the initiator
+    // stops (participants finished, seconds at most)
+    QString folder;
+    QString channel = QStringLiteral("MASTER-1");
+    bool filesOnly = false;
+    QString name;
+    int seed = 1;
+    int until = 0;
+    int seconds = 60;
 };
 
 struct ParseResult {

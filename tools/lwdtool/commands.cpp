@@ -11,6 +11,7 @@
 #include "platform/keychainsecretstore.h"
 #include "documentjson.h"
 #include "infotext.h"
+#include "netcommands.h"
 #include "render.h"
 
 #include <cstdio>
@@ -129,6 +130,10 @@ int RunCommand(const CommandLine& line)
         return runRender(line);
     case Command::BatchPassword:
         return runBatchPassword();
+    case Command::NetInitiate:
+        return RunNetInitiate(line);
+    case Command::NetJoin:
+        return RunNetJoin(line);
     }
     return kExitUsage;
 }
