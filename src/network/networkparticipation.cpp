@@ -86,8 +86,9 @@ bool NetworkParticipation::JoinNetworkExercise(const NetzKomSettings& settings,
                 fallback.append(address);
         m_mailslot.setFallbackAddresses(fallback);
         m_mailslot.forgetResolvedNames();
+        // Only sending: a pupil's mailbox receives nothing, and listening would only hold
+        // the channel's port on this computer.
         m_mailslot.setMailBox(settings.channel);
-        m_mailslot.setActive(true);
     }
     SendNetworkMessage(InitLines(m_id, m_name, NetTimeText(m_start)));
     return true;

@@ -8,8 +8,6 @@ namespace lw {
 
 namespace {
 
-// A cell never shows more of what a participant sent than this.
-constexpr int kMaxCellText = 64;
 constexpr int kActionLines = 15;
 constexpr int kInitLines = 4;
 constexpr int kFinishedLines = 4;
@@ -137,7 +135,7 @@ ParticipantTable::Effect ParticipantTable::action(const QStringList& lines)
         const bool solved = state == u"0" || state == u"-2";
         const QString marks = QString(qBound(0, failures, kMaxFailures), u'f') +
                               (solved ? QStringLiteral(" ok") : QString());
-        set(row, column + 12, marks.trimmed());
+        set(row, column + 12, marks.trimmed(), kMaxFailures + 3);
     }
     return Effect::Updated;
 }
@@ -184,12 +182,12 @@ int ParticipantTable::rowOf(const QString& id) const
     return i < 0 ? -1 : int(i) + 1;
 }
 
-void ParticipantTable::set(int row, int column, const QString& text)
+void ParticipantTable::set(int row, int column, const QString& text, int limit)
 {
     QStringList& cells = m_rows[row - 1];
     if (cells.size() < columnCount())
         cells.resize(columnCount());
-    cells[column] = text.left(kMaxCellText);
+    cells[column] = text.left(limit);
 }
 
 QStringList ParticipantTable::titles() const

@@ -22,6 +22,8 @@ public:
     static constexpr int kMaxRows = 1000;
     static constexpr int kMaxFailures = 99;
     static constexpr int kFixedColumns = 13;
+    // A cell never shows more of what a participant sent than this.
+    static constexpr int kMaxCellText = 64;
 
     enum class Effect { Ignored, Joined, Updated, Finished, HighScore };
 
@@ -59,7 +61,8 @@ private:
     Effect finished(const QStringList& lines);
     Effect highScore(const QStringList& lines);
     int rowOf(const QString& id) const;
-    void set(int row, int column, const QString& text);
+    // Texts from the network are cut to limit characters.
+    void set(int row, int column, const QString& text, int limit = kMaxCellText);
 
     QStringList m_ids;
     QList<QStringList> m_rows;

@@ -362,7 +362,8 @@ private slots:
         QSignalSpy spy(&ex.initiator, &lw::NetworkInitiator::tableChanged);
         Pupil ana(7);
         QVERIFY(ana.join(ex, u"Ana"_s));
-        QVERIFY(ana.participation.TNMailSlot().Active());
+        // The pupil only sends; the port stays the teacher's.
+        QVERIFY(!ana.participation.TNMailSlot().Active());
         ana.answer(0, 1, true);
         QTRY_COMPARE_WITH_TIMEOUT(ex.initiator.table().cell(1, 13), u"f ok"_s, 3000);
         // Nothing went through the folder.
