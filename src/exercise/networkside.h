@@ -18,6 +18,9 @@ public:
     virtual ExerciseOptions participantOptions() const = 0;
     virtual void reportAction(const ExerciseRun& run, const Document& doc, int object) = 0;
     virtual void reportEnd(const ExerciseRun& run, const Document& doc) = 0;
+    // "Übung wiederholen" of a participant: joins the same exercise again under the same
+    // name and starts the run; false (after saying so) when the teacher admits no one.
+    virtual bool rejoin() = 0;
 };
 
 } // namespace lw

@@ -3,8 +3,10 @@
 #include "document/document.h"
 #include "document/documenttypes.h"
 #include "document/documentwriter.h"
+#include "network/networkinitiator.h"
 #include "support/recordingmessages.h"
 
+#include <QFile>
 #include <QImage>
 
 namespace netfixture {
@@ -27,6 +29,23 @@ bool WriteLabelDocument(const QString& path, const QString& title, const QString
     }
     lwtest::RecordingMessages messages;
     return lw::WriteDocument(doc, path, messages);
+}
+
+bool Offer(lw::NetworkInitiator& initiator, const lw::NetzKomSettings& settings,
+           const QString& sourcePath, const QStringList& labels, const QString& initiatorComputer)
+{
+    if (!WriteLabelDocument(sourcePath, QStringLiteral("  Haus  "), labels))
+        return false;
+    QFile file(sourcePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    lw::NetzUebungSettings exercise;
+    exercise.initiatorComputer = initiatorComputer;
+    exercise.header = lw::NetSettingsHeader({});
+    QHash<int, int> columns;
+    for (int i = 0; i < labels.size(); ++i)
+        columns.insert(i, i + 1);
+    return initiator.Initiate(settings, file.readAll(), exercise, columns);
 }
 
 } // namespace netfixture

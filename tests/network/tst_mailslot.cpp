@@ -52,6 +52,13 @@ private:
         QVERIFY(slot.Active());
     }
 
+    // A sender to mailBox on this test's ports; sending needs no activation.
+    void makeSender(TALMailSlot2& slot, const QString& mailBox)
+    {
+        slot.setPortBase(TestPortBase());
+        slot.setMailBox(mailBox);
+    }
+
     void sendRaw(const QByteArray& datagram, const QString& mailBox)
     {
         QUdpSocket socket;
@@ -66,8 +73,7 @@ private slots:
         TALMailSlot2 receiver(m_messages);
         makeActive(receiver, u"KANAL-1"_s, 20);
         TALMailSlot2 sender(m_messages);
-        sender.setPortBase(TestPortBase());
-        sender.setMailBox(u"KANAL-1"_s);
+        makeSender(sender, u"KANAL-1"_s);
         QSignalSpy spy(&receiver, &TALMailSlot2::OnNewMessage);
         sender.Send(u"127.0.0.1"_s, {});
         QVERIFY(spy.wait(2000));
@@ -102,8 +108,7 @@ private slots:
         QTest::qWait(50);
         QSignalSpy spy(&receiver, &TALMailSlot2::OnNewMessage);
         TALMailSlot2 sender(m_messages);
-        sender.setPortBase(TestPortBase());
-        sender.setMailBox(u"KANAL-2"_s);
+        makeSender(sender, u"KANAL-2"_s);
         sender.Send(u"127.0.0.1"_s, {u"erste"_s});
         sender.Send(u"127.0.0.1"_s, {u"zweite"_s});
         QTest::qWait(100);
@@ -151,8 +156,7 @@ private slots:
         QCOMPARE(receiver.MailBox(), u"NEU"_s);
         QSignalSpy spy(&receiver, &TALMailSlot2::OnNewMessage);
         TALMailSlot2 sender(m_messages);
-        sender.setPortBase(TestPortBase());
-        sender.setMailBox(u"NEU"_s);
+        makeSender(sender, u"NEU"_s);
         sender.Send(u"127.0.0.1"_s, {u"hallo"_s});
         QVERIFY(spy.wait(2000));
         QCOMPARE(Collect(spy).at(0).text, u"hallo\r\n"_s);
@@ -175,8 +179,7 @@ private slots:
         TALMailSlot2 first(m_messages);
         makeActive(first, u"KANAL-3"_s, 20);
         TALMailSlot2 second(m_messages);
-        second.setPortBase(TestPortBase());
-        second.setMailBox(u"KANAL-3"_s);
+        makeSender(second, u"KANAL-3"_s);
         second.setActive(true);
         QVERIFY(!second.Active());
         // The first keeps every message.
@@ -233,8 +236,7 @@ private slots:
         TALMailSlot2 receiver(m_messages);
         makeActive(receiver, box, 20);
         TALMailSlot2 sender(m_messages);
-        sender.setPortBase(TestPortBase());
-        sender.setMailBox(box);
+        makeSender(sender, box);
         QSignalSpy spy(&receiver, &TALMailSlot2::OnNewMessage);
         // Longer than the whole limit, whatever the sender's own names take of it.
         const QString tooLong(lw::kMailslotMaxText, u'x');

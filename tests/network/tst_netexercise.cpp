@@ -50,16 +50,7 @@ struct Exercise {
 
     bool initiate(const QStringList& labels = {u"Dach"_s, u"Tür"_s, u"Fenster"_s})
     {
-        const QString source = dir.filePath(u"quelle.lwd"_s);
-        if (!netfixture::WriteLabelDocument(source, u"  Haus  "_s, labels))
-            return false;
-        lw::NetzUebungSettings exercise;
-        exercise.initiatorComputer = u"127.0.0.1"_s;
-        exercise.header = lw::NetSettingsHeader({});
-        QHash<int, int> columns;
-        for (int i = 0; i < labels.size(); ++i)
-            columns.insert(i, i + 1);
-        return initiator.Initiate(settings, lwtest::readFile(source), exercise, columns);
+        return netfixture::Offer(initiator, settings, dir.filePath(u"quelle.lwd"_s), labels);
     }
 
     lw::NetzUebungFolder files() const { return {settings.folder, settings.channel}; }

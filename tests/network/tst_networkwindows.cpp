@@ -37,10 +37,8 @@ struct Offered {
     }
     bool initiate()
     {
-        const QString source = dir.filePath(u"q.lwd"_s);
-        if (!netfixture::WriteLabelDocument(source, u"Haus"_s, {u"Dach"_s, u"Tür"_s}))
-            return false;
-        return initiator.Initiate(settings, lwtest::readFile(source), {}, {{0, 1}, {1, 2}});
+        return netfixture::Offer(initiator, settings, dir.filePath(u"q.lwd"_s),
+                                 {u"Dach"_s, u"Tür"_s});
     }
     lw::NetzUebungFolder files() const { return {settings.folder, settings.channel}; }
 

@@ -566,7 +566,17 @@ void WidgetExerciseHost::ShowResult()
             TBestListVerzForm folders(m_form.messages(), &window);
             folders.Edit(m_form.state().settings());
         });
-        if (window.exec() != TUebFertigForm::Repeat) {
+        const bool repeat = window.exec() == TUebFertigForm::Repeat;
+        if (m_run.kind == RunKind::NetworkParticipant && m_network) {
+            // A participant's document came from the teacher: it goes with the result
+            // window, and a repetition is a new join.
+            m_control.EndRun();
+            m_form.state().CloseDocument();
+            if (repeat)
+                m_network->rejoin();
+            return;
+        }
+        if (!repeat) {
             m_control.EndRun();
             return;
         }

@@ -260,4 +260,13 @@ void NetworkController::reportEnd(const ExerciseRun& run, const Document& doc)
     m_participation.Leave();
 }
 
+bool NetworkController::rejoin()
+{
+    if (join(m_lastName))
+        return true;
+    m_form.messages().information(netz::kRejoinRefused);
+    m_form.EnterLearningView();
+    return false;
+}
+
 } // namespace lw

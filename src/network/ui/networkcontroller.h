@@ -52,6 +52,7 @@ public:
     ExerciseOptions participantOptions() const override;
     void reportAction(const ExerciseRun& run, const Document& doc, int object) override;
     void reportEnd(const ExerciseRun& run, const Document& doc) override;
+    bool rejoin() override;
 
 signals:
     void stateChanged();
