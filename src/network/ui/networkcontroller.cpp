@@ -159,6 +159,11 @@ bool NetworkController::Netzwerkuebunginitiieren1Click()
     return true;
 }
 
+TMasterProtForm* NetworkController::controlDisplay() const
+{
+    return m_display;
+}
+
 TMasterProtForm& NetworkController::display()
 {
     if (!m_display) {

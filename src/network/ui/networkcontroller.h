@@ -44,7 +44,8 @@ public:
 
     NetworkInitiator& initiator() { return m_initiator; }
     NetworkParticipation& participation() { return m_participation; }
-    TMasterProtForm* controlDisplay() const { return m_display; }
+    // The control display; null before it was first shown.
+    TMasterProtForm* controlDisplay() const;
 
     // NetworkSide
     bool participationRunning() const override;
