@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace lw {
 
@@ -144,10 +147,19 @@ int ProcessMessageFiles(const NetzUebungFolder& files, Messages& messages,
                         int maxFiles)
 {
     QDirIterator it(files.folder, {files.messagePattern()}, QDir::Files | QDir::Hidden);
-    int handled = 0;
-    while (handled < maxFiles && it.hasNext()) {
-        const QString path = it.next();
-        ++handled;
+    QList<QFileInfo> waiting;
+    while (waiting.size() < maxFiles && it.hasNext()) {
+        it.next();
+        waiting.append(it.fileInfo());
+    }
+    // Oldest first, so that one participant's messages of the same step keep their order
+    // (a join before its answers, the last answer before the end).
+    std::sort(waiting.begin(), waiting.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const QDateTime ta = a.lastModified(), tb = b.lastModified();
+        return ta != tb ? ta < tb : a.fileName() < b.fileName();
+    });
+    for (const QFileInfo& info : waiting) {
+        const QString path = info.filePath();
         QFile file(path);
         const qint64 size = file.size();
         if (size > 0) {
@@ -162,7 +174,7 @@ int ProcessMessageFiles(const NetzUebungFolder& files, Messages& messages,
         }
         QFile::remove(path);
     }
-    return handled;
+    return int(waiting.size());
 }
 
 void RemoveExerciseFiles(const NetzUebungFolder& files)

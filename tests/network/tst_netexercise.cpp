@@ -167,10 +167,12 @@ private slots:
         // Message files are never left half written under their final name.
         for (const QString& name : FilesIn(ex.dir.path()))
             QVERIFY2(!name.endsWith(u".tmp"_s), qPrintable(name));
+        QCOMPARE(FilesIn(ex.dir.path()).filter(u"-TN-"_s).size(), 2);
+        ex.initiator.MasterNetzKomTimerTimer();
         ana.answer(0, 0, true);
         ana.answer(1, 2, true);
         ben.answer(2, 2, false);
-        QCOMPARE(FilesIn(ex.dir.path()).filter(u"-TN-"_s).size(), 5);
+        QCOMPARE(FilesIn(ex.dir.path()).filter(u"-TN-"_s).size(), 3);
 
         ex.initiator.MasterNetzKomTimerTimer();
         QCOMPARE(FilesIn(ex.dir.path()).filter(u"-TN-"_s), QStringList());
@@ -207,7 +209,9 @@ private slots:
         QVERIFY(ex.initiate());
         Pupil ana(3);
         QVERIFY(ana.join(ex, u"Ana"_s));
+        ex.initiator.MasterNetzKomTimerTimer();
         ana.answer(0, 1, true);
+        ex.initiator.MasterNetzKomTimerTimer();
         ana.run.endState = lw::EndState(endState);
         ana.run.clockText = u"02:05"_s;
         ana.run.elapsedMs = 125000;
@@ -232,6 +236,7 @@ private slots:
         QVERIFY(ex.initiate());
         Pupil ana(4);
         QVERIFY(ana.join(ex, u"Ana"_s));
+        ex.initiator.MasterNetzKomTimerTimer();
         QVERIFY(ex.initiator.SetAdmission(false));
         QVERIFY(!QFile::exists(ex.files().admissionPath()));
         QVERIFY(!ex.initiator.admitting());
@@ -312,6 +317,36 @@ private slots:
         const QStringList left = FilesIn(ex.dir.path()).filter(u"-TN-"_s);
         QCOMPARE(left, (QStringList{u"ANDERER-vqnnetzuebung-TN-EEEEEEEEEEEE.dat"_s,
                                     u"KLASSE_7-vqnnetzuebung-TN-DDDDDDDDDDDD.tmp"_s}));
+    }
+
+    void filesOfOneStepAreHandledOldestFirst()
+    {
+        Exercise ex;
+        QVERIFY(ex.initiate());
+        const QString base = ex.dir.filePath(u"KLASSE_7-vqnnetzuebung-TN-"_s);
+        const auto message = [](const QString& text) {
+            return lw::MessageFileBytes({u"u"_s, u"PC-1"_s, text});
+        };
+        // The join's file sorts last by name but was written first.
+        const QString join = base + u"ZZZZZZZZZZZZ.dat"_s;
+        const QString answer = base + u"AAAAAAAAAAAA.dat"_s;
+        QVERIFY(!lwtest::writeFile(join, message(u"TN-INIT\r\nID\r\nAna\r\n10:00:00\r\n"_s))
+                     .isEmpty());
+        QVERIFY(!lwtest::writeFile(answer, message(lw::MessageText(
+                                               {u"TN-AKTION"_s, u"ID"_s, u"1"_s, u"0"_s, u"0"_s,
+                                                u"0"_s, u"10:00:00"_s, u"1"_s, u"1"_s, u"0"_s,
+                                                u"2"_s, u"00:05"_s, u"100.0"_s, u"33.3"_s,
+                                                u"5"_s})))
+                     .isEmpty());
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const auto& [path, time] : {std::pair{join, now.addSecs(-10)}, std::pair{answer, now}}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
+        }
+        ex.initiator.MasterNetzKomTimerTimer();
+        QCOMPARE(ex.initiator.table().participantCount(), 1);
+        QCOMPARE(ex.initiator.table().cell(1, 14), u"ok"_s);
     }
 
     void endingAsksThenRemovesTheFilesButKeepsTheHighScores()
