@@ -280,6 +280,8 @@ private slots:
             seen.insert(port);
         }
         QVERIFY(seen.size() > 1);
+        // The README names this port, so that a firewall can be opened for it.
+        QCOMPARE(lw::MailslotPort(u"MASTER-1"_s, 47100, 32), quint16(47106));
         // The range never runs past the last port.
         QVERIFY(lw::MailslotPort(u"ZZZZZZZZ"_s, 65530, 32) >= 65530);
     }
