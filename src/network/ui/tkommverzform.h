@@ -29,7 +29,7 @@ public:
     // The access test of the folder shown now; says how it went when verbose.
     bool AccessTest(bool verbose);
 
-protected:
+    // OK: checks folder and channel and runs the access test; stays open on a problem.
     void accept() override;
 
 private:
