@@ -14,6 +14,10 @@
 #include "editors/multiplechoice.h"
 #include "editors/singlequestionlayout.h"
 #include "exercise/highscores.h"
+#include "network/netfolder.h"
+#include "network/netmessages.h"
+#include "network/netsettingsfile.h"
+#include "platform/mailslotframe.h"
 #include "platform/messages.h"
 
 #include <cstdio>
@@ -543,15 +547,107 @@ QByteArray emptyHighScores()
     return bytes;
 }
 
+
+// The network exercise's inputs for fuzz_network: a first byte naming the reader, then
+// datagrams or message files separated by 0x00 0xFF, or one settings file.
+const QByteArray kPieceBreak("\x00\xFF", 2);
+
+QStringList networkMessages()
+{
+    const QString id = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCD");
+    return {
+        lw::MessageText({QStringLiteral("TN-INIT"), id, QStringLiteral("Jörg"),
+                         QStringLiteral("10:15:00")}),
+        lw::MessageText({QStringLiteral("TN-AKTION"), id, QStringLiteral("1"),
+                         QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("0"),
+                         QStringLiteral("10:15:00"), QStringLiteral("2"), QStringLiteral("1"),
+                         QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("00:42"),
+                         QStringLiteral("33.3"), QStringLiteral("25.0"), QStringLiteral("5")}),
+        lw::MessageText({QStringLiteral("TN-FERTIG"), id, QStringLiteral("1"),
+                         QStringLiteral("01:10")}),
+        lw::MessageText({QStringLiteral("TN-BESTLIST"), id, QStringLiteral("Jörg"),
+                         QStringLiteral("PC-7"), QStringLiteral("46000,4375"),
+                         QStringLiteral("70000"), QStringLiteral("0,75")}),
+    };
+}
+
+QByteArray networkDatagrams()
+{
+    QByteArray out("D");
+    for (const QString& text : networkMessages()) {
+        // The framing adds the lines; the message's own text goes in as one line.
+        QStringList lines = text.split(QStringLiteral("\r\n"));
+        lines.removeLast();
+        out += lw::MailslotDatagram(QStringLiteral("MASTER-1"), QStringLiteral("schueler"),
+                                    QStringLiteral("PC-7"), lines) +
+               kPieceBreak;
+    }
+    return out;
+}
+
+QByteArray networkFiles()
+{
+    QByteArray out("F");
+    for (const QString& text : networkMessages())
+        out += lw::MessageFileBytes({QStringLiteral("schueler"), QStringLiteral("PC-7"), text}) +
+               kPieceBreak;
+    return out;
+}
+
+QByteArray networkSettings(bool allSections)
+{
+    lw::NetzUebungSettings s;
+    s.header = lw::NetSettingsHeader({QStringLiteral("192.168.1.20")});
+    s.initiatorComputer = QStringLiteral("LEHRER-PC");
+    s.options.ZeitLimitSekunden = 300;
+    s.options.RiFaRueckmeldung = 1;
+    QByteArray bytes = lw::WriteNetSettings(s);
+    if (allSections)
+        return 'S' + bytes;
+    // The fixed part only, with an empty key list.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    lw::ByteWriter out(buffer);
+    out.writeString(s.header);
+    out.writeString(QString());
+    out.writeString(s.initiatorComputer);
+    for (const qint32 v : {0, 1, 0, 1, 1, 0, 1, 300})
+        out.writeInt32(v);
+    return 'S' + buffer.data();
+}
+
+int writeNetworkSeeds(const QDir& dir)
+{
+    const std::pair<const char*, QByteArray> seeds[] = {
+        {"datagrams.bin", networkDatagrams()},
+        {"messagefiles.bin", networkFiles()},
+        {"settings-all.bin", networkSettings(true)},
+        {"settings-fixed.bin", networkSettings(false)},
+    };
+    for (const auto& [name, bytes] : seeds) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            std::fprintf(stderr, "cannot write %s\n", name);
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: fuzz_make_seeds DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: fuzz_make_seeds DIR [NETWORK_DIR]\n");
         return 2;
+    }
+    if (argc == 3) {
+        const QDir networkDir(QString::fromLocal8Bit(argv[2]));
+        if (!networkDir.mkpath(QStringLiteral(".")) || writeNetworkSeeds(networkDir) != 0)
+            return 1;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!dir.mkpath(QStringLiteral(".")))

@@ -26,7 +26,13 @@ QString ShortDateLongTime(const QDateTime& dateTime)
 {
     const QLocale locale;
     return locale.toString(dateTime.date(), QLocale::ShortFormat) + u' ' +
-           locale.toString(dateTime.time(), WithoutZone(locale.timeFormat(QLocale::LongFormat)));
+           LongTimeText(dateTime.time());
+}
+
+QString LongTimeText(const QTime& time)
+{
+    const QLocale locale;
+    return locale.toString(time, WithoutZone(locale.timeFormat(QLocale::LongFormat)));
 }
 
 } // namespace lw

@@ -270,11 +270,17 @@ bool MainState::ApplyBrandingToFolder(const WorksheetBranding& branding, Progres
 
 bool MainState::RequestClose()
 {
-    if (!confirmAbortRun() || !confirmChanges())
+    if (!confirmAbortRun())
+        return false;
+    if (networkRunAborted)
+        networkRunAborted();
+    if (!confirmChanges())
         return false;
     // The pictures stored in the chronicle during this run.
     if (!m_board.chronicle.AskAtEnd(m_messages))
         return false;
+    if (networkStopping)
+        networkStopping();
     // The program ends all the same, but the user learns that this session's settings
     // are gone (a full disk, a home folder that became read-only).
     if (!WriteAllSettings())

@@ -141,6 +141,11 @@ public:
     // writing.
     std::function<void()> settingsRead;
     std::function<void()> settingsWriting;
+    // Shutdown's network steps: a participant's running exercise is reported as
+    // aborted, and later every mailbox and timer stops and an initiated exercise's files
+    // are removed.
+    std::function<void()> networkRunAborted;
+    std::function<void()> networkStopping;
 
     // DocumentHost
     SeitRatioVorgabe seitRatioVorgabe() const override;

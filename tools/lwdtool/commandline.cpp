@@ -4,7 +4,7 @@ namespace lwdtool {
 
 namespace {
 
-enum class Options { None, Dump, Render, Sheet };
+enum class Options { None, Dump, Render, Sheet, Net };
 
 struct KnownCommand {
     QStringView name;
@@ -21,6 +21,8 @@ constexpr KnownCommand kCommands[] = {
     {u"render", Command::Render, 1, Options::Render},
     {u"stapelpasswort", Command::BatchPassword, 0, Options::None},
     {u"sheet", Command::Sheet, 1, Options::Sheet},
+    {u"net-initiate", Command::NetInitiate, 1, Options::Net},
+    {u"net-join", Command::NetJoin, 1, Options::Net},
 };
 
 // Views larger than this are not a screen any more, only a way to exhaust memory.
@@ -105,6 +107,42 @@ QString parseRenderOption(const QStringList& args, qsizetype& i, CommandLine& li
     return {};
 }
 
+// The options of net-initiate and net-join; an empty result means the option was taken.
+QString parseNetOption(const QStringList& args, qsizetype& i, CommandLine& line)
+{
+    const QString& arg = args.at(i);
+    QString value;
+    if (arg == u"--files") {
+        line.filesOnly = true;
+    } else if (isOption(arg, u"--folder")) {
+        if (!optionValue(args, i, u"--folder", value) || value.isEmpty())
+            return QStringLiteral("--folder braucht einen Ordner.");
+        line.folder = value;
+    } else if (isOption(arg, u"--channel")) {
+        if (!optionValue(args, i, u"--channel", value) || value.isEmpty())
+            return QStringLiteral("--channel braucht einen Kanal.");
+        line.channel = value;
+    } else if (isOption(arg, u"--name")) {
+        if (!optionValue(args, i, u"--name", value) || value.isEmpty())
+            return QStringLiteral("--name braucht einen Namen.");
+        line.name = value;
+    } else if (isOption(arg, u"--seed")) {
+        if (!optionValue(args, i, u"--seed", value) || !parseNumber(value, 0, 1 << 30, line.seed))
+            return QStringLiteral("Ungültiger Startwert \"%1\".").arg(value);
+    } else if (isOption(arg, u"--until")) {
+        if (!optionValue(args, i, u"--until", value) ||
+            !parseNumber(value, 1, 1000, line.until))
+            return QStringLiteral("Ungültige Teilnehmerzahl \"%1\" (1 bis 1000).").arg(value);
+    } else if (isOption(arg, u"--seconds")) {
+        if (!optionValue(args, i, u"--seconds", value) ||
+            !parseNumber(value, 1, 86400, line.seconds))
+            return QStringLiteral("Ungültige Dauer \"%1\" (1 bis 86400 s).").arg(value);
+    } else {
+        return QStringLiteral("Unbekannte Option \"%1\".").arg(arg);
+    }
+    return {};
+}
+
 } // namespace
 
 QString UsageText()
@@ -125,6 +163,14 @@ QString UsageText()
         "  lwdtool stapelpasswort                      liest eine Zeile: das Passwort, das F12 den\n"
         "                                              Bildern eines Dokuments gibt (leer: keines),\n"
         "                                              und legt es im Schlüsselbund ab\n"
+        "  lwdtool net-initiate DATEI --folder ORDNER [--channel K] [--files] [--until N]\n"
+        "                [--seconds S]                 bietet DATEI als Netzwerk-Übung an, nennt\n"
+        "                                              den Port, endet, wenn N Teilnehmer fertig\n"
+        "                                              sind (höchstens S s), und gibt die\n"
+        "                                              Teilnehmertabelle als TSV aus\n"
+        "  lwdtool net-join ORDNER --name NAME [--channel K] [--seed S] [--files]\n"
+        "                                              nimmt an der Netzwerk-Übung teil und\n"
+        "                                              antwortet nach Startwert S richtig und falsch\n"
         "  lwdtool --help                              diese Hilfe\n"
         "\n"
         "  --raw         Objekte so, wie sie in der Datei stehen (ohne Layout des Dokumenttyps)\n"
@@ -162,7 +208,8 @@ ParseResult ParseCommandLine(const QStringList& args)
         const bool looksLikeOption = arg.size() > 1 && arg.startsWith(u'-');
         // render takes its options on either side of the file, as its usage shows.
         const bool optionsAfterFiles =
-            known->options == Options::Render || known->options == Options::Sheet;
+            known->options == Options::Render || known->options == Options::Sheet ||
+            known->options == Options::Net;
         if (optionsEnded || !looksLikeOption || (!line.files.isEmpty() && !optionsAfterFiles)) {
             line.files.append(arg);
             continue;
@@ -171,6 +218,10 @@ ParseResult ParseCommandLine(const QStringList& args)
             optionsEnded = true;
         } else if (known->options == Options::Render || known->options == Options::Sheet) {
             const QString problem = parseRenderOption(args, i, line);
+            if (!problem.isEmpty())
+                return refuse(problem);
+        } else if (known->options == Options::Net) {
+            const QString problem = parseNetOption(args, i, line);
             if (!problem.isEmpty())
                 return refuse(problem);
         } else if (known->options == Options::Dump && arg == u"--raw") {
@@ -197,6 +248,10 @@ ParseResult ParseCommandLine(const QStringList& args)
     if (known->options == Options::Sheet && line.files.size() == 1 &&
         !lw::ParseSheetKind(line.files.at(0), line.sheet))
         return refuse(QStringLiteral("Unbekannte Blattart \"%1\".").arg(line.files.at(0)));
+    if (line.command == Command::NetInitiate && line.folder.isEmpty())
+        return refuse(QStringLiteral("\"net-initiate\" braucht --folder ORDNER."));
+    if (line.command == Command::NetJoin && line.name.isEmpty())
+        return refuse(QStringLiteral("\"net-join\" braucht --name NAME."));
     if (line.files.size() != known->fileCount) {
         if (known->fileCount == 0)
             return refuse(QStringLiteral("\"%1\" erwartet keine Datei.").arg(name));

@@ -7,7 +7,9 @@
 
 namespace lwdtool {
 
-enum class Command { Help, Info, Header, Dump, Resave, Render, BatchPassword, Sheet };
+enum class Command {
+    Help, Info, Header, Dump, Resave, Render, BatchPassword, Sheet, NetInitiate, NetJoin
+};
 
 struct CommandLine {
     Command command = Command::Help;
@@ -22,6 +24,16 @@ struct CommandLine {
     int mode = 0;
     // sheet: the board sheet named by its kind ("linien:10", "tabelle:6x3", ...)
     lw::SheetSpec sheet;
+    // net-initiate and net-join: the communication folder and channel, message files
+    // instead of mailboxes, the participant's name and answer seed, when the initiator
+    // stops (participants finished, seconds at most)
+    QString folder;
+    QString channel = QStringLiteral("MASTER-1");
+    bool filesOnly = false;
+    QString name;
+    int seed = 1;
+    int until = 0;
+    int seconds = 60;
 };
 
 struct ParseResult {

@@ -13,6 +13,7 @@
 #include "platform/keychainsecretstore.h"
 #include "documentjson.h"
 #include "infotext.h"
+#include "netcommands.h"
 #include "render.h"
 
 #include <cstdio>
@@ -141,6 +142,10 @@ int RunCommand(const CommandLine& line)
         return runSheet(line);
     case Command::BatchPassword:
         return runBatchPassword();
+    case Command::NetInitiate:
+        return RunNetInitiate(line);
+    case Command::NetJoin:
+        return RunNetJoin(line);
     }
     return kExitUsage;
 }

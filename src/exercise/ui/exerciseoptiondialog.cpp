@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace lw {
@@ -15,6 +16,7 @@ ExerciseOptionDialog::ExerciseOptionDialog(const QString& objectName, const QStr
                                            QWidget* parent)
     : QDialog(parent)
     , m_body(new QVBoxLayout)
+    , m_layout(new QVBoxLayout(this))
     , m_show(new QCheckBox(texts::kDialogVorJederUebung))
     , m_start(new TBitBtn2(texts::kUebungStarten))
     , m_cancel(new TBitBtn2(texts::kAbbrechenBtn))
@@ -27,13 +29,22 @@ ExerciseOptionDialog::ExerciseOptionDialog(const QString& objectName, const QStr
     m_show->setChecked(true);
     QDialogButtonBox* buttons = OkCancelButtons(this, m_start, m_cancel);
 
-    auto* layout = new QVBoxLayout(this);
     // The dialog takes the size of what it shows, so revealing a panel grows it.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addLayout(m_body);
-    layout->addWidget(m_show);
-    layout->addWidget(buttons);
+    m_layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_layout->addLayout(m_body);
+    m_layout->addWidget(m_show);
+    m_layout->addWidget(buttons);
     ApplyDialogLook(this);
+}
+
+void ExerciseOptionDialog::setNote(const QString& note)
+{
+    auto* label = new QLabel(note, this);
+    label->setObjectName(QStringLiteral("HinweisLabel"));
+    label->setWordWrap(true);
+    label->setFrameShape(QFrame::StyledPanel);
+    // Above the check box and the buttons.
+    m_layout->insertWidget(1, label);
 }
 
 bool ExerciseOptionDialog::Ask(bool& showBeforeEachExercise)

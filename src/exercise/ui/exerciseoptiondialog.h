@@ -19,6 +19,9 @@ public:
     // and gives its state back however the dialog is closed; true for "Übung starten".
     bool Ask(bool& showBeforeEachExercise);
 
+    // A note above the buttons (the network exercise explains what "Übung starten" does).
+    void setNote(const QString& note);
+
     QCheckBox* showCheck() const { return m_show; }
     TBitBtn2* startButton() const { return m_start; }
     TBitBtn2* cancelButton() const { return m_cancel; }
@@ -30,6 +33,7 @@ protected:
 
 private:
     QVBoxLayout* m_body;
+    QVBoxLayout* m_layout;
     QCheckBox* m_show;
     TBitBtn2* m_start;
     TBitBtn2* m_cancel;

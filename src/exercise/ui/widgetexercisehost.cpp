@@ -9,6 +9,7 @@
 #include "exercise/highscores.h"
 #include "exercise/keyboardorder.h"
 #include "exercise/keyfigures.h"
+#include "exercise/networkside.h"
 #include "exercise/protocolrender.h"
 #include "exercise/querylist.h"
 #include "exercise/runresult.h"
@@ -106,7 +107,7 @@ bool WidgetExerciseHost::StartIndividual()
     return Start(m_memory.DialogVorJederUebung, 0);
 }
 
-bool WidgetExerciseHost::Start(bool showDialog, int repeatMode)
+bool WidgetExerciseHost::Start(bool showDialog, int repeatMode, RunKind kind)
 {
     const ProgramSettings& settings = m_form.state().settings();
     FeedbackOutput output{FeedbackSettingsOf(settings), settings.Sound,
@@ -119,7 +120,44 @@ bool WidgetExerciseHost::Start(bool showDialog, int repeatMode)
                                           m_form.messages(), m_sound, m_clock, std::move(output));
     else
         m_check->setOutput(std::move(output));
-    return m_control.StartExercise(showDialog, repeatMode, RunKind::Individual);
+    return m_control.StartExercise(showDialog, repeatMode, kind);
+}
+
+bool WidgetExerciseHost::StartNetworkParticipant()
+{
+    return Start(false, 0, RunKind::NetworkParticipant);
+}
+
+bool WidgetExerciseHost::networkParticipationRunning() const
+{
+    return m_network && m_network->participationRunning();
+}
+
+bool WidgetExerciseHost::networkExerciseInitiated() const
+{
+    return m_network && m_network->initiated();
+}
+
+ExerciseOptions WidgetExerciseHost::networkOptions()
+{
+    return m_network ? m_network->participantOptions() : ExerciseOptions{};
+}
+
+void WidgetExerciseHost::reportNetworkEnd()
+{
+    if (m_network)
+        m_network->reportEnd(m_run, m_form.state().document());
+}
+
+void WidgetExerciseHost::reportAction(int object, bool /*right*/)
+{
+    if (m_network)
+        m_network->reportAction(m_run, m_form.state().document(), object);
+}
+
+void WidgetExerciseHost::closeDocument()
+{
+    m_form.state().CloseDocument();
 }
 
 bool WidgetExerciseHost::ShowOptionsAndStart()
@@ -528,7 +566,17 @@ void WidgetExerciseHost::ShowResult()
             TBestListVerzForm folders(m_form.messages(), &window);
             folders.Edit(m_form.state().settings());
         });
-        if (window.exec() != TUebFertigForm::Repeat) {
+        const bool repeat = window.exec() == TUebFertigForm::Repeat;
+        if (m_run.kind == RunKind::NetworkParticipant && m_network) {
+            // A participant's document came from the teacher: it goes with the result
+            // window, and a repetition is a new join.
+            m_control.EndRun();
+            m_form.state().CloseDocument();
+            if (repeat)
+                m_network->rejoin();
+            return;
+        }
+        if (!repeat) {
             m_control.EndRun();
             return;
         }

@@ -20,6 +20,7 @@ class QTimer;
 namespace lw {
 
 class ExercisePanel;
+class NetworkSide;
 class ExerciseStatusPanel;
 class TForm1;
 class TUebProtokollForm;
@@ -67,6 +68,19 @@ public:
     // The time runs are measured and paused with, in place of the desktop's (null gives
     // it back); set between runs.
     void setClock(Clock* clock) { m_clock.setTime(clock); }
+    // The clock runs are measured and paused with.
+    Clock& clock() { return m_clock; }
+
+    // The network exercise on this computer; null while there is none to ask.
+    void setNetworkSide(NetworkSide* side) { m_network = side; }
+    // A participant's run of the joined network exercise: no dialog, no repetition.
+    bool StartNetworkParticipant();
+    bool networkParticipationRunning() const override;
+    bool networkExerciseInitiated() const override;
+    ExerciseOptions networkOptions() override;
+    void reportNetworkEnd() override;
+    void reportAction(int object, bool right) override;
+    void closeDocument() override;
 
     // ExerciseHost
     bool objectEditorOpen() const override;
@@ -112,7 +126,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool Start(bool showDialog, int repeatMode);
+    bool Start(bool showDialog, int repeatMode, RunKind kind = RunKind::Individual);
     // Where the page's top left corner lies for a panel placed at panelTopLeft.
     QPointF pageOrigin(QPoint panelTopLeft) const;
     QPointF toPage(QPointF panelPixel) const;
@@ -151,6 +165,7 @@ private:
     QtSound m_sound;
     // Made at each start, so that it judges with the feedback settings of that moment.
     std::unique_ptr<AnswerCheck> m_check;
+    NetworkSide* m_network = nullptr;
 };
 
 } // namespace lw

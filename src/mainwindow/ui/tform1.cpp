@@ -12,6 +12,7 @@
 #include "mainwindow/batchprotection.h"
 #include "board/ui/boardcommands.h"
 #include "exercise/ui/exercisemenus.h"
+#include "network/ui/networkcontroller.h"
 #include "exercise/ui/slidingpuzzle.h"
 #include "exercise/ui/widgetexercisehost.h"
 #include "learningview.h"
@@ -185,7 +186,10 @@ TForm1::~TForm1()
         helpWindow = nullptr;
         TBitBtn2::SetHelpHandler({});
     }
-    // The run refers to the state, which goes before the window's children do.
+    // The run refers to the state, which goes before the window's children do; the
+    // network exercise refers to the run.
+    delete m_network;
+    m_network = nullptr;
     delete m_exercise;
     m_exercise = nullptr;
 }
@@ -219,13 +223,17 @@ void TForm1::buildExerciseCommands()
     menu->addSeparator();
     m_puzzle = new SlidingPuzzle(*this, *m_exercise);
     m_puzzle->AddMenuEntry(*menu);
+    m_network = new NetworkController(*this, *m_exercise);
+    m_network->AddMenuEntries(*menu, *optionsMenu);
 
     const struct {
         const char* name;
         const char* text;
         void (TForm1::*slot)();
     } buttons[] = {{"UebungenBtn", "Individual- Übung", &TForm1::UebungStart1Click},
-                   {"LernKartBtn", "Lernansicht", &TForm1::Lernkarte1Click}};
+                   {"LernKartBtn", "Lernansicht", &TForm1::Lernkarte1Click},
+                   {"NetzUebTeilnehmenBtn", "Netz-Übung teilnehmen",
+                    &TForm1::NetzUebTeilnehmenBtnMouseDown}};
     for (const auto& b : buttons) {
         THoverPanel* panel = ToolBarPanel(new THoverPanel(m_toolBar), QString::fromLatin1(b.name),
                                           QString::fromUtf8(b.text), QString(), kModePanelHeight);
@@ -242,6 +250,12 @@ void TForm1::UebungStart1Click()
         return;
     m_exercise->StartIndividual();
     // The mode the run left the window in decides which mode button looks pressed.
+    UpdateModeDisplay();
+}
+
+void TForm1::NetzUebTeilnehmenBtnMouseDown()
+{
+    m_network->Netzwerkuebung1Click();
     UpdateModeDisplay();
 }
 

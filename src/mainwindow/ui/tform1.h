@@ -31,6 +31,7 @@ class THoverPanel;
 class TopicMenu;
 class WidgetExerciseHost;
 class SlidingPuzzle;
+class NetworkController;
 class AuthoringCommands;
 class BoardCommands;
 
@@ -99,11 +100,14 @@ public:
     void Lernkarte1Click();
     // "Übungs&einstellungen...": the option dialog of the document type, which starts.
     void UebOpt1Click();
+    // The tool button "Netz-Übung teilnehmen".
+    void NetzUebTeilnehmenBtnMouseDown();
     // A click on the page during an exercise: points and links usable in it open.
     bool ExercisePointClick(QPointF fractions);
     WidgetExerciseHost* exercise() const { return m_exercise; }
     // "&Schiebepuzzle" and the puzzle on screen.
     SlidingPuzzle* puzzle() const { return m_puzzle; }
+    NetworkController* network() const { return m_network; }
     // "&Autorenfunktion" with its dialogs.
     AuthoringCommands* authoring() const { return m_authoring; }
     // The info window shows an info point's text.
@@ -186,6 +190,7 @@ private:
     QVBoxLayout* m_toolsLayout = nullptr;
     WidgetExerciseHost* m_exercise = nullptr;
     SlidingPuzzle* m_puzzle = nullptr;
+    NetworkController* m_network = nullptr;
     QAction* m_abortAction = nullptr;
     AuthoringCommands* m_authoring = nullptr;
     BoardCommands* m_board = nullptr;
