@@ -4,12 +4,11 @@
 #include "exchangeanswer.h"
 #include "exchangetexts.h"
 #include "platform/messages.h"
+#include "vorschaubild.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace lw {
 
@@ -127,18 +126,7 @@ QImage ExchangeClient::vorschaubild(int id)
         post({{QStringLiteral("aktion"), QStringLiteral("getlwdvorschaubild")},
               {QStringLiteral("lwdid"), num(id)}},
              limits(kMaxVorschau));
-    if (!body || body->isEmpty())
-        return {};
-    QBuffer buffer;
-    buffer.setData(*body);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    // The size comes from the picture's header: a picture that claims more than a
-    // preview ever needs is not decoded at all.
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxVorschauSeite || size.height() > kMaxVorschauSeite)
-        return {};
-    return reader.read();
+    return body ? DecodeVorschaubild(*body) : QImage();
 }
 
 bool ExchangeClient::infoUpdate(const TBDokAngaben& a)

@@ -44,7 +44,6 @@ public:
     // The caps of the answers.
     static constexpr qint64 kMaxText = 8 * 1024 * 1024;
     static constexpr qint64 kMaxVorschau = 2 * 1024 * 1024;
-    static constexpr int kMaxVorschauSeite = 4000;
     static constexpr qint64 kMaxDownload = 100 * 1024 * 1024;
 
     ExchangeClient(HttpClient& http, Messages& messages);
