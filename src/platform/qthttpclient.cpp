@@ -15,6 +15,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslError>
+#include <QThread>
 #include <QTimer>
 
 namespace lw {
@@ -72,7 +73,8 @@ HttpResult failed(HttpResult::Failure failure, const QString& text, int status =
 class WaitCursor {
 public:
     WaitCursor()
-        : m_active(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+        : m_active(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
+                   && QThread::currentThread() == QCoreApplication::instance()->thread())
     {
         if (m_active)
             QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));

@@ -32,6 +32,7 @@ class TopicMenu;
 class WidgetExerciseHost;
 class SlidingPuzzle;
 class AuthoringCommands;
+class ExchangeCommands;
 
 // The main window. It holds the one MainState and turns menu commands, keys and the
 // close button into calls on it; all decisions live there.
@@ -58,6 +59,8 @@ public:
     void setMessages(Messages* messages);
     void setShell(Shell* shell);
     Messages& messages();
+    // The shell the window opens files and addresses with (the tests' when set).
+    Shell& shell();
 
     // Menu commands, public so that tests can drive them as the menu does.
     void Oeffnen1Click();
@@ -105,6 +108,8 @@ public:
     SlidingPuzzle* puzzle() const { return m_puzzle; }
     // "&Autorenfunktion" with its dialogs.
     AuthoringCommands* authoring() const { return m_authoring; }
+    // "Tausch&börse" and the update check.
+    ExchangeCommands* exchange() const { return m_exchange; }
     // The info window shows an info point's text.
     void ShowInfoPoint(const ObjDataTyp& point);
     // Opens a point or link as a click in the learning view would.
@@ -179,6 +184,7 @@ private:
     SlidingPuzzle* m_puzzle = nullptr;
     QAction* m_abortAction = nullptr;
     AuthoringCommands* m_authoring = nullptr;
+    ExchangeCommands* m_exchange = nullptr;
 };
 
 } // namespace lw
