@@ -71,6 +71,19 @@ QString transfer(const QString& error)
     return TBTexte::transferFehler() + QStringLiteral("\r\n") + error;
 }
 
+// A client of the exchange with recorded messages, pointed at a server.
+struct Client {
+    QtHttpClient http;
+    lwtest::RecordingMessages messages;
+    ExchangeClient client{http, messages};
+
+    explicit Client(const QString& url, const HttpLimits& limits = quick())
+    {
+        client.setServer(url);
+        client.setLimits(limits);
+    }
+};
+
 } // namespace
 
 class TestHttpClient : public QObject {
@@ -111,10 +124,9 @@ void TestHttpClient::fieldsArriveInOrder()
     QFETCH(QByteArray, code);
     ScriptedServer server(reply(ScriptedServer::answer("ok\n3\tBrüche\t0\n")));
     QVERIFY(server.listening());
-    QtHttpClient http;
-    lwtest::RecordingMessages messages;
-    ExchangeClient client(http, messages);
-    client.setServer(server.url());
+    Client c(server.url());
+    auto& client = c.client;
+    auto& messages = c.messages;
     client.setZugang(zugang(kennwort));
 
     const auto list = client.dokListe(QStringLiteral("1,2,3"), 5, 0);
@@ -141,10 +153,9 @@ void TestHttpClient::fieldsArriveInOrder()
 void TestHttpClient::categoriesThroughTheClient()
 {
     ScriptedServer server(reply(ScriptedServer::answer(kCategories)));
-    QtHttpClient http;
-    lwtest::RecordingMessages messages;
-    ExchangeClient client(http, messages);
-    client.setServer(server.url());
+    Client c(server.url());
+    auto& client = c.client;
+    auto& messages = c.messages;
     const auto tree = client.kategorien();
     QVERIFY(tree.has_value());
     QCOMPARE(int(tree->nodes().size()), 2);
@@ -179,11 +190,9 @@ void TestHttpClient::failures()
     QFETCH(QByteArray, raw);
     QFETCH(QString, texts);
     ScriptedServer server(reply(raw));
-    QtHttpClient http;
-    lwtest::RecordingMessages messages;
-    ExchangeClient client(http, messages);
-    client.setServer(server.url());
-    client.setLimits(quick());
+    Client c(server.url());
+    auto& client = c.client;
+    auto& messages = c.messages;
     QVERIFY(!client.kategorien().has_value());
     QCOMPARE(messages.errors().join(u'|'), texts);
 }
@@ -194,11 +203,9 @@ void TestHttpClient::oversizeAnswerStopsEarly()
     ScriptedServer* self = nullptr;
     ScriptedServer server(endless(self, qint64(1) << 30));
     self = &server;
-    QtHttpClient http;
-    lwtest::RecordingMessages messages;
-    ExchangeClient client(http, messages);
-    client.setServer(server.url());
-    client.setLimits(quick());
+    Client c(server.url());
+    auto& client = c.client;
+    auto& messages = c.messages;
     QVERIFY(!client.kategorien().has_value());
     QCOMPARE(messages.errors(), QStringList({transfer(HttpTexte::netzZuGross()),
                                              TBTexte::fehlerKategorien()}));
@@ -244,10 +251,9 @@ void TestHttpClient::refusedConnection()
         QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
         closedPort = probe.serverPort();
     }
-    QtHttpClient http;
-    lwtest::RecordingMessages messages;
-    ExchangeClient client(http, messages);
-    client.setServer(QStringLiteral("http://127.0.0.1:%1/tb").arg(closedPort));
+    Client c(QStringLiteral("http://127.0.0.1:%1/tb").arg(closedPort));
+    auto& client = c.client;
+    auto& messages = c.messages;
     QVERIFY(!client.kategorien().has_value());
     QCOMPARE(messages.errors(), QStringList({transfer(HttpTexte::netzAbgelehnt()),
                                              TBTexte::fehlerKategorien()}));
@@ -264,10 +270,9 @@ void TestHttpClient::redirectsOnTheSameHostAreFollowed()
         socket->disconnectFromHost();
     });
     self = &server;
-    QtHttpClient http;
-    lwtest::RecordingMessages messages;
-    ExchangeClient client(http, messages);
-    client.setServer(server.url());
+    Client c(server.url());
+    auto& client = c.client;
+    auto& messages = c.messages;
     client.setZugang(zugang());
     QVERIFY(client.kategorien().has_value());
     QCOMPARE(server.requests().size(), 2);
@@ -283,10 +288,9 @@ void TestHttpClient::redirectElsewhereSendsNothingThere()
         QSKIP("127.0.0.2 is not available here");
     const QByteArray target = elsewhere.url(QStringLiteral("127.0.0.2")).toLatin1();
     ScriptedServer server(reply(ScriptedServer::answer({}, 302, "Location: " + target + "\r\n")));
-    QtHttpClient http;
-    lwtest::RecordingMessages messages;
-    ExchangeClient client(http, messages);
-    client.setServer(server.url());
+    Client c(server.url());
+    auto& client = c.client;
+    auto& messages = c.messages;
     client.setZugang(zugang());
     QVERIFY(!client.kategorien().has_value());
     QCOMPARE(elsewhere.requests().size(), 0);
@@ -349,10 +353,9 @@ void TestHttpClient::hugePreviewIsNotDecoded()
 
     ScriptedServer big(reply(ScriptedServer::answer(png)));
     ScriptedServer good(reply(ScriptedServer::answer(buffer.data())));
-    QtHttpClient http;
-    lwtest::RecordingMessages messages;
-    ExchangeClient client(http, messages);
-    client.setServer(big.url());
+    Client c(big.url());
+    auto& client = c.client;
+    auto& messages = c.messages;
     QVERIFY(client.vorschaubild(3).isNull());
     client.setServer(good.url());
     QCOMPARE(client.vorschaubild(3).size(), QSize(4, 4));
