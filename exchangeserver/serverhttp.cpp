@@ -112,7 +112,7 @@ MHD_Result iterate(void* cls, MHD_ValueKind, const char* key, const char* filena
     return MHD_YES;
 }
 
-MHD_Result send(MHD_Connection* connection, int status, const QByteArray& body)
+MHD_Result respond(MHD_Connection* connection, int status, const QByteArray& body)
 {
     MHD_Response* response = MHD_create_response_from_buffer(
         size_t(body.size()), const_cast<char*>(body.constData()), MHD_RESPMEM_MUST_COPY);
@@ -130,7 +130,7 @@ MHD_Result sendFile(MHD_Connection* connection, const QString& path)
     if (fd < 0 || fstat(fd, &st) != 0) {
         if (fd >= 0)
             ::close(fd);
-        return send(connection, 404, {});
+        return respond(connection, 404, {});
     }
     MHD_Response* response = MHD_create_response_from_fd(uint64_t(st.st_size), fd);
     MHD_add_response_header(response, "Content-Type", "application/octet-stream");
@@ -139,21 +139,21 @@ MHD_Result sendFile(MHD_Connection* connection, const QString& path)
     return r;
 }
 
-MHD_Result access(void* cls, MHD_Connection* connection, const char*, const char* method,
+MHD_Result onRequest(void* cls, MHD_Connection* connection, const char*, const char* method,
                   const char*, const char* uploadData, size_t* uploadSize, void** state)
 {
     auto* server = static_cast<HttpServer::Impl*>(cls);
     auto* c = static_cast<Connection*>(*state);
     if (c == nullptr) {
         if (std::strcmp(method, MHD_HTTP_METHOD_POST) != 0)
-            return send(connection, 405, {});
+            return respond(connection, 405, {});
         // A body larger than the limit is refused before a byte of it is read.
         if (const char* length =
                 MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length")) {
             bool ok = false;
             const qint64 n = QByteArray(length).trimmed().toLongLong(&ok);
             if (!ok || n > server->options.maxUpload)
-                return send(connection, 413, {});
+                return respond(connection, 413, {});
         }
         c = new Connection;
         c->server = server;
@@ -174,18 +174,18 @@ MHD_Result access(void* cls, MHD_Connection* connection, const char*, const char
         return MHD_YES;
     }
     if (c->failure != 0)
-        return send(connection, c->failure, {});
+        return respond(connection, c->failure, {});
     if (c->file)
         c->file->close();
     for (auto it = c->raw.cbegin(); it != c->raw.cend(); ++it)
         c->request.fields.insert(it.key(), QString::fromUtf8(it.value()));
     ServerStore* store = storeFor(server);
     if (store == nullptr)
-        return send(connection, 503, {});
+        return respond(connection, 503, {});
     const ServerReply reply = HandleRequest(*store, server->options.config, c->request);
     if (!reply.file.isEmpty())
         return sendFile(connection, reply.file);
-    return send(connection, reply.status, reply.body);
+    return respond(connection, reply.status, reply.body);
 }
 
 void completed(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode)
@@ -275,7 +275,7 @@ bool HttpServer::start(QString* error)
         flags |= MHD_USE_TLS;
     }
     d->daemon = MHD_start_daemon(
-        flags, 0, nullptr, nullptr, &access, d.get(), MHD_OPTION_LISTEN_SOCKET, d->socket,
+        flags, 0, nullptr, nullptr, &onRequest, d.get(), MHD_OPTION_LISTEN_SOCKET, d->socket,
         MHD_OPTION_THREAD_POOL_SIZE, unsigned(std::max(1, d->options.threads)),
         MHD_OPTION_CONNECTION_LIMIT, 512u, MHD_OPTION_PER_IP_CONNECTION_LIMIT, 256u,
         MHD_OPTION_CONNECTION_TIMEOUT, 30u, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
