@@ -324,8 +324,12 @@ void TestExchangeServer::oversizeUploadIsRefusedEarly()
         f.write(block);
     f.close();
     QVERIFY(!s.client.hochladen(angaben(QStringLiteral("Groß"), 1), big, {}));
-    QCOMPARE(s.messages.errors().value(0),
-             TBTexte::transferFehler() + QStringLiteral("\r\n") + HttpTexte::netzHttpStatus(413));
+    // The server answers 413 at once and closes; depending on how far the client got
+    // with sending, it reads the answer or finds the connection closed.
+    const QStringList possible{
+        TBTexte::transferFehler() + QStringLiteral("\r\n") + HttpTexte::netzHttpStatus(413),
+        TBTexte::transferFehler() + QStringLiteral("\r\n") + HttpTexte::netzUnterbrochen()};
+    QVERIFY2(possible.contains(s.messages.errors().value(0)), qPrintable(s.messages.errors().value(0)));
     const qint64 peak = server.peakMemoryKb();
     qInfo("server peak memory after a refused 60 MB upload: %lld kB", peak);
     QVERIFY(peak > 0 && peak < 100 * 1024);
