@@ -125,7 +125,7 @@ void TestExchangeAnswer::textEncoding()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(DecodeAnswerText(bytes), text);
-    const ExchangeAnswer answer = ExchangeAnswer::parse("ok\n1\t" + bytes + "\n");
+    const ExchangeAnswer answer = ExchangeAnswer::parse(QByteArray("ok\n1\t" + bytes + "\n"));
     QCOMPARE(AnswerField(answer.records.value(0), 1), text);
 }
 

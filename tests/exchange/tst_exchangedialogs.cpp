@@ -12,7 +12,7 @@
 #include "mainwindow/programsettings.h"
 #include "platform/qthttpclient.h"
 #include "platform/shell.h"
-#include "recordingmessages.h"
+#include "support/recordingmessages.h"
 #include "scriptedserver.h"
 
 #include <QBuffer>

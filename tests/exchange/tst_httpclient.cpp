@@ -6,7 +6,7 @@
 #include "exchange/updatecheck.h"
 #include "platform/httptexts.h"
 #include "platform/qthttpclient.h"
-#include "recordingmessages.h"
+#include "support/recordingmessages.h"
 #include "scriptedserver.h"
 
 #include <QBuffer>
