@@ -275,6 +275,7 @@ void TestHttpClient::redirectsOnTheSameHostAreFollowed()
     auto& messages = c.messages;
     client.setZugang(zugang());
     QVERIFY(client.kategorien().has_value());
+    QVERIFY(messages.entries.isEmpty());
     QCOMPARE(server.requests().size(), 2);
     QVERIFY(server.requests().at(1).startsWith("POST /neu "));
     QCOMPARE(lwtest::formFieldValue(server.requests().at(1), "aktion"), QByteArray("getkateg"));
@@ -347,9 +348,21 @@ void TestHttpClient::hugePreviewIsNotDecoded()
     small.save(&buffer, "PNG");
     QByteArray png = buffer.data();
     const auto be32 = [](quint32 v) {
-        return QByteArray({char(v >> 24), char(v >> 16), char(v >> 8), char(v)});
+        QByteArray b(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            b[i] = char(v >> (24 - 8 * i));
+        return b;
     };
-    png.replace(16, 8, be32(100000) + be32(100000));
+    // The header chunk with the new size and its CRC made anew, so the picture reads as
+    // well-formed until its data runs out.
+    png.replace(16, 8, QByteArray(be32(100000) + be32(100000)));
+    quint32 crc = 0xffffffffu;
+    for (qsizetype i = 12; i < 29; ++i) {
+        crc ^= quint8(png.at(i));
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    png.replace(29, 4, be32(~crc));
 
     ScriptedServer big(reply(ScriptedServer::answer(png)));
     ScriptedServer good(reply(ScriptedServer::answer(buffer.data())));
