@@ -176,7 +176,8 @@ void TestExchangeDialogs::browseListsDetailsAndPreview()
 
     // An own document without title and without preview.
     list->setCurrentItem(list->findItems(QStringLiteral("k.A. (*)"), Qt::MatchExactly).first());
-    QVERIFY(detail->toPlainText().startsWith(QStringLiteral("Titel:\t\r\nk.A. (*)\r\n")));
+    // The memo keeps the lines; it gives them back with LF.
+    QVERIFY(detail->toPlainText().startsWith(QStringLiteral("Titel:\t\nk.A. (*)\n")));
     QCOMPARE(form.findChild<QLabel*>(QStringLiteral("GroesseLabel"))->text(),
              QStringLiteral("Dateigröße: < 0,1 MB"));
     QVERIFY(form.findChild<QLabel*>(QStringLiteral("VorschauImg"))->pixmap().isNull());
