@@ -8,6 +8,7 @@
 #include "serverhttp.h"
 #include "serverstore.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
@@ -70,6 +71,11 @@ int main(int argc, char** argv)
         return usage();
     const QString db = option(args, QStringLiteral("--db"));
     QTextStream out(stdout);
+    // A new installation starts with an empty folder that may not exist yet.
+    if (!QDir().mkpath(data)) {
+        std::fprintf(stderr, "Der Datenordner %s kann nicht angelegt werden.\n", qPrintable(data));
+        return 1;
+    }
 
     if (args.first() == u"code" && args.size() >= 2) {
         lwserver::ServerStore store(data, db);
