@@ -14,11 +14,15 @@ BUILD_PACKAGES=(
   qtkeychain-qt6-dev libsecret-1-0 qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core fonts-symbola
   xdg-utils
+  libmicrohttpd-dev libqt6sql6-sqlite
 )
 # Extra packages for the tests: clang with libFuzzer for the reader fuzz run; a session
 # bus and a keyring for the secret tests; LibreOffice without a window to read back the
 # RTF files we write; the poppler tools to read back printed PDF pages.
-TEST_PACKAGES=(clang libclang-rt-14-dev dbus-daemon gnome-keyring libreoffice-writer-nogui poppler-utils)
+# The exchange server (libmicrohttpd, Qt SQL with SQLite) is built with the program.
+# The exchange server's tests also run on a PostgreSQL they start themselves.
+TEST_PACKAGES=(clang libclang-rt-14-dev dbus-daemon gnome-keyring libreoffice-writer-nogui poppler-utils
+  postgresql libqt6sql6-psql)
 # Google Benchmark for scripts/bench.
 BENCH_PACKAGES=(libbenchmark-dev)
 

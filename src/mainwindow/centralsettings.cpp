@@ -241,6 +241,8 @@ void readTauschboerse(const CentralSection& sec, ProgramSettings& s)
     sec.take(QStringLiteral("Email"), s.TBEmail);
     sec.take(QStringLiteral("Zugangscode"), s.TBZugangscode);
     sec.take(QStringLiteral("Kennwort"), s.TBKennwort);
+    sec.take(QStringLiteral("ServerAdresse"), s.TBServerAdresse);
+    sec.take(QStringLiteral("AGBAdresse"), s.TBAGBAdresse);
     sec.take(QStringLiteral("AGB_akzeptiert"), s.AGBAkzeptiert, false);
     // Without accepted terms of use the exchange must not be reachable.
     if (!s.AGBAkzeptiert)
@@ -262,6 +264,8 @@ constexpr SectionReader kSections[] = {
     {u"UpdateCheck", u"UpdateCheckDefZentral",
      [](const CentralSection& sec, ProgramSettings& s) {
          sec.take(QStringLiteral("UpdateCheck"), s.StartUpdatePruefen);
+         sec.take(QStringLiteral("UpdateAdresse"), s.UpdateAdresse);
+         sec.take(QStringLiteral("UpdateInfoAdresse"), s.UpdateInfoAdresse);
      }},
     {u"Optionen", u"OptionenDefZentral", readOptionen},
     {u"Uebungsrueckmeldung", u"UebungsrueckmeldungDefZentral", readUebungsrueckmeldung},

@@ -98,6 +98,10 @@ template <class S, class Visit> void forEachStoredValue(S& s, Visit&& visit)
     visit(QStringLiteral("TB-Benutzer"), s.TBBenutzer);
     visit(QStringLiteral("TB-Name"), s.TBName);
     visit(QStringLiteral("TB-Email"), s.TBEmail);
+    visit(QStringLiteral("TB-ServerAdresse"), s.TBServerAdresse);
+    visit(QStringLiteral("TB-AGBAdresse"), s.TBAGBAdresse);
+    visit(QStringLiteral("UpdateAdresse"), s.UpdateAdresse);
+    visit(QStringLiteral("UpdateInfoAdresse"), s.UpdateInfoAdresse);
 
     visit(QStringLiteral("Dok-SeitRatioArt"), s.DokSeitRatioArt);
     visit(QStringLiteral("Dok-SeitRatioBreite"), s.DokSeitRatioBreite);

@@ -106,6 +106,12 @@ struct ProgramSettings : DokSeitRatioEinstellungen {
     QString TBEmail = QStringLiteral(" ");
     QString TBZugangscode;
     QString TBKennwort;
+    // Where the exchange, its terms of use, the update service and the update page are;
+    // a school points these at its own server. Empty: no exchange, no update check.
+    QString TBServerAdresse;
+    QString TBAGBAdresse;
+    QString UpdateAdresse;
+    QString UpdateInfoAdresse;
 
     QString EditorSchriftartFontName = QStringLiteral("Arial");
     int EditorSchriftartFontSize = 10;

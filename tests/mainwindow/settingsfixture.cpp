@@ -159,6 +159,10 @@ QVariantMap changedValues()
     v[u"TB-Benutzer"_s] = u"@LW-01234567890123456789"_s;
     v[u"TB-Name"_s] = u"Müller, Hans"_s;
     v[u"TB-Email"_s] = u"h.mueller@schule.example"_s;
+    v[u"TB-ServerAdresse"_s] = u"https://tb.schule.example/tauschboerse?a=1&b=2"_s;
+    v[u"TB-AGBAdresse"_s] = u"https://tb.schule.example/agb.html#Punkt 3"_s;
+    v[u"UpdateAdresse"_s] = u"http://[::1]:8080/update"_s;
+    v[u"UpdateInfoAdresse"_s] = u"https://tb.schule.example/neu; Version=\"5,1\""_s;
 
     v[u"Dok-SeitRatioArt"_s] = 0;
     v[u"Dok-SeitRatioBreite"_s] = 16;

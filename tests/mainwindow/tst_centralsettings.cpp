@@ -138,6 +138,19 @@ void TestCentralSettings::sections_data()
     QTest::newRow("AGB true without code keeps the per-user code")
         << userCode << QByteArray("[Tauschboerse]\nTauschboerseDefZentral=1\nAGB_akzeptiert=1\n")
         << QVariantMap{{u"AGBAkzeptiert"_s, true}};
+    QTest::newRow("a school's own exchange and update server")
+        << none
+        << QByteArray("[Tauschboerse]\nTauschboerseDefZentral=1\nAGB_akzeptiert=1\n"
+                      "ServerAdresse=https://tb.schule.example/tb\n"
+                      "AGBAdresse=https://tb.schule.example/agb.html\n"
+                      "[UpdateCheck]\nUpdateCheckDefZentral=1\n"
+                      "UpdateAdresse=https://tb.schule.example/tb\n")
+        << QVariantMap{{u"AGBAkzeptiert"_s, true},
+                       {u"TB-ServerAdresse"_s, u"https://tb.schule.example/tb"_s},
+                       {u"TB-AGBAdresse"_s, u"https://tb.schule.example/agb.html"_s},
+                       {u"UpdateAdresse"_s, u"https://tb.schule.example/tb"_s}};
+    QTest::newRow("server address in a disabled section changes nothing")
+        << none << QByteArray("[Tauschboerse]\nServerAdresse=http://x.example/\n") << none;
     QTest::newRow("AGB in a disabled section changes nothing")
         << userCode << QByteArray("[Tauschboerse]\nZugangscode=NEU-2\nAGB_akzeptiert=0\n") << none;
 

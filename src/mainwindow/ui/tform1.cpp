@@ -15,6 +15,7 @@
 #include "network/ui/networkcontroller.h"
 #include "exercise/ui/slidingpuzzle.h"
 #include "exercise/ui/widgetexercisehost.h"
+#include "exchange/ui/exchangecommands.h"
 #include "learningview.h"
 #include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/queryfields.h"
@@ -153,6 +154,7 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
     m_progress = new TMeldForm(this);
     m_authoring = BuildAuthoringMenu(*this, *m_progress);
     m_board = new BoardCommands(*this);
+    m_exchange = new ExchangeCommands(*this);
     ApplyDialogLook(m_passwordForm);
     // A help button in any window opens what the menu's "&Inhalt" opens.
     helpWindow = this;
@@ -197,6 +199,11 @@ TForm1::~TForm1()
 Messages& TForm1::messages()
 {
     return *m_messages;
+}
+
+Shell& TForm1::shell()
+{
+    return *m_activeShell;
 }
 
 void TForm1::buildExerciseCommands()
@@ -531,6 +538,8 @@ void TForm1::Activate(const QStringList& arguments)
     ShowTitle();
     UpdateModeDisplay();
     m_learningView->HoldRedraws(false);
+    // Start-up does not wait for the update service.
+    m_exchange->StartUpdateCheck();
 }
 
 void TForm1::UpdateModeDisplay()

@@ -34,6 +34,7 @@ class SlidingPuzzle;
 class NetworkController;
 class AuthoringCommands;
 class BoardCommands;
+class ExchangeCommands;
 
 // The main window. It holds the one MainState and turns menu commands, keys and the
 // close button into calls on it; all decisions live there.
@@ -60,6 +61,8 @@ public:
     void setMessages(Messages* messages);
     void setShell(Shell* shell);
     Messages& messages();
+    // The shell the window opens files and addresses with (the tests' when set).
+    Shell& shell();
 
     // Menu commands, public so that tests can drive them as the menu does.
     void Oeffnen1Click();
@@ -110,6 +113,8 @@ public:
     NetworkController* network() const { return m_network; }
     // "&Autorenfunktion" with its dialogs.
     AuthoringCommands* authoring() const { return m_authoring; }
+    // "Tausch&börse" and the update check.
+    ExchangeCommands* exchange() const { return m_exchange; }
     // The info window shows an info point's text.
     void ShowInfoPoint(const ObjDataTyp& point);
     // Opens a point or link as a click in the learning view would.
@@ -194,6 +199,7 @@ private:
     QAction* m_abortAction = nullptr;
     AuthoringCommands* m_authoring = nullptr;
     BoardCommands* m_board = nullptr;
+    ExchangeCommands* m_exchange = nullptr;
 };
 
 } // namespace lw

@@ -1,0 +1,7 @@
+#include "httpclient.h"
+
+namespace lw {
+
+HttpClient::~HttpClient() = default;
+
+} // namespace lw
