@@ -91,6 +91,24 @@ QByteArray ByteReader::readBytes()
     return bytes;
 }
 
+bool ByteReader::skip(qint64 n)
+{
+    if (!m_ok)
+        return false;
+    if (n < 0 || n > remaining()) {
+        m_ok = false;
+        m_ranOut = n >= 0;
+        return false;
+    }
+    if (!m_device.seek(m_device.pos() + n)) {
+        m_ok = false;
+        m_ranOut = true;
+        return false;
+    }
+    m_pos += n;
+    return true;
+}
+
 QString ByteReader::readString()
 {
     return fromCp1252(readBytes());

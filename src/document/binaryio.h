@@ -35,6 +35,9 @@ public:
     double readDouble();
     RandTyp readRect();
     QByteArray readBytes();
+    // Passes over the next n bytes without reading them; fails like a read when fewer
+    // are left.
+    bool skip(qint64 n);
     QString readString();
     // The bytes of one PNG datastream; empty on failure.
     QImage readPicture();

@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "programfolders.h"
 #include "programsettings.h"
+#include "series/seriesstate.h"
 #include "topicnavigation.h"
 
 #include <functional>
@@ -66,6 +67,10 @@ public:
     bool exerciseUnfinished = false;
 
     QString startPage() const { return m_startPage; }
+    // The exercise series; a package named on the command line waits here until the
+    // window is up to ask whether to run it.
+    SeriesState& series() { return m_series; }
+    QString startPackage() const { return m_startPackage; }
     QString startFolder() const { return m_startFolder; }
     bool titleVisible = true;
 
@@ -169,6 +174,8 @@ private:
     QString m_currentFolder;
     QString m_startPage;
     bool m_begun = false;
+    SeriesState m_series;
+    QString m_startPackage;
 };
 
 } // namespace lw

@@ -5,7 +5,17 @@
 
 namespace lwdtool {
 
-enum class Command { Help, Info, Header, Dump, Resave, Render, BatchPassword };
+enum class Command {
+    Help,
+    Info,
+    Header,
+    Dump,
+    Resave,
+    Render,
+    BatchPassword,
+    SeriesInfo,
+    SeriesPack
+};
 
 struct CommandLine {
     Command command = Command::Help;
@@ -17,7 +27,9 @@ struct CommandLine {
     int width = 1280;
     int height = 800;
     bool uncover = false;
-    int mode = 0;
+    int mode = 0; // render: the view mode; series-pack: the series mode
+    // series-pack: the title for the protocol, the dialog's default when not given
+    QString title = QStringLiteral("Titel der Übungsserie");
 };
 
 struct ParseResult {

@@ -12,6 +12,7 @@
 #include "documentjson.h"
 #include "infotext.h"
 #include "render.h"
+#include "seriescommands.h"
 
 #include <cstdio>
 #include <QImageWriter>
@@ -129,6 +130,10 @@ int RunCommand(const CommandLine& line)
         return runRender(line);
     case Command::BatchPassword:
         return runBatchPassword();
+    case Command::SeriesInfo:
+        return RunSeriesInfo(line.files.at(0));
+    case Command::SeriesPack:
+        return RunSeriesPack(line.files.at(0), line.out, line.mode, line.title);
     }
     return kExitUsage;
 }

@@ -21,6 +21,7 @@ namespace lw {
 
 class ExercisePanel;
 class ExerciseStatusPanel;
+class SeriesRunner;
 class TForm1;
 class TUebProtokollForm;
 struct ProtocolHeaderInput;
@@ -68,7 +69,12 @@ public:
     // it back); set between runs.
     void setClock(Clock* clock) { m_clock.setTime(clock); }
 
+    // The exercise series whose parts this host runs; null when there is none.
+    void setSeries(SeriesRunner* series) { m_series = series; }
+
     // ExerciseHost
+    bool loadSeriesDocument() override;
+    void applySeriesOverrides(qint32 dokTyp, ExerciseOptions& options) override;
     bool objectEditorOpen() const override;
     bool runOptionDialog(qint32 dokTyp) override;
     std::optional<ExerciseOptions> dialogOptions(qint32 dokTyp) override;
@@ -151,6 +157,7 @@ private:
     QtSound m_sound;
     // Made at each start, so that it judges with the feedback settings of that moment.
     std::unique_ptr<AnswerCheck> m_check;
+    SeriesRunner* m_series = nullptr;
 };
 
 } // namespace lw

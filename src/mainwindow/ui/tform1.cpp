@@ -13,6 +13,7 @@
 #include "exercise/ui/exercisemenus.h"
 #include "exercise/ui/slidingpuzzle.h"
 #include "exercise/ui/widgetexercisehost.h"
+#include "series/ui/seriescontroller.h"
 #include "learningview.h"
 #include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/queryfields.h"
@@ -150,6 +151,9 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
     buildExerciseCommands();
     m_progress = new TMeldForm(this);
     m_authoring = BuildAuthoringMenu(*this, *m_progress);
+    m_series = new SeriesController(*this, *m_exercise);
+    m_series->AddMenuEntries(*findChild<QMenu*>(QStringLiteral("UebungMenu")),
+                             m_authoring ? m_authoring->menu() : nullptr);
     ApplyDialogLook(m_passwordForm);
     // A help button in any window opens what the menu's "&Inhalt" opens.
     helpWindow = this;
@@ -184,6 +188,8 @@ TForm1::~TForm1()
         TBitBtn2::SetHelpHandler({});
     }
     // The run refers to the state, which goes before the window's children do.
+    delete m_series;
+    m_series = nullptr;
     delete m_exercise;
     m_exercise = nullptr;
 }
@@ -510,6 +516,9 @@ void TForm1::Activate(const QStringList& arguments)
     ShowTitle();
     UpdateModeDisplay();
     m_learningView->HoldRedraws(false);
+    // A series package named on the command line runs once the window is up.
+    if (!m_state->startPackage().isEmpty())
+        m_series->RunPackage(m_state->startPackage());
 }
 
 void TForm1::UpdateModeDisplay()

@@ -31,6 +31,7 @@ class THoverPanel;
 class TopicMenu;
 class WidgetExerciseHost;
 class SlidingPuzzle;
+class SeriesController;
 class AuthoringCommands;
 
 // The main window. It holds the one MainState and turns menu commands, keys and the
@@ -105,6 +106,8 @@ public:
     SlidingPuzzle* puzzle() const { return m_puzzle; }
     // "&Autorenfunktion" with its dialogs.
     AuthoringCommands* authoring() const { return m_authoring; }
+    // The exercise series: composing, packages and running.
+    SeriesController* series() const { return m_series; }
     // The info window shows an info point's text.
     void ShowInfoPoint(const ObjDataTyp& point);
     // Opens a point or link as a click in the learning view would.
@@ -179,6 +182,7 @@ private:
     SlidingPuzzle* m_puzzle = nullptr;
     QAction* m_abortAction = nullptr;
     AuthoringCommands* m_authoring = nullptr;
+    SeriesController* m_series = nullptr;
 };
 
 } // namespace lw
