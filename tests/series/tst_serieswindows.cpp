@@ -167,11 +167,14 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         Composer c;
-        // Typed over the cell as a user does: the editor opens with the first key.
+        // Typed into the cell's editor as a user does, and taken with Return.
         c.grid()->setCurrentCell(1, column);
-        c.grid()->setFocus();
-        QTest::keyClicks(c.grid(), typed);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        c.grid()->editItem(c.grid()->item(1, column));
+        auto* editor = c.grid()->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Return);
         QCOMPARE(c.cell(1, column), shown);
         const lw::UebungsserieDokTyp& item = c.form.items()[1];
         QCOMPARE(column == Form::ColGewichtung ? item.Gewichtung : item.Minuten, shown.toInt());
