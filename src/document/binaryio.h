@@ -43,6 +43,8 @@ public:
     QImage readPicture();
 
 private:
+    // Whether n more bytes are there; fails (and notes running out) when not.
+    bool available(qint64 n);
     // Copies the next n bytes to to; fails without reading when fewer are left.
     bool take(qint64 n, char* to);
 

@@ -501,14 +501,9 @@ void WidgetExerciseHost::finishExercise()
     // A series part has no result window: its protocol goes into the series, which then
     // starts the next part or shows its summary.
     if (m_run.kind == RunKind::SeriesPart && m_series && m_series->running()) {
-        m_series->PartFinished(protocolHeaderInput(), [this, &settings] {
+        m_series->PartFinished(protocolHeaderInput(), [this] {
             updateKeyFigures();
-            const QString protocol = CompleteProtocol(m_run);
-            ensureProtocolWindow().setSeries(false);
-            m_protocol->SetMarkup(protocol);
-            if (settings.AutoProtSpeichern)
-                SaveProtocolAutomatically(protocol, settings.ProtOrdner, ComputerName(),
-                                          QDateTime::currentDateTime(), m_form.messages());
+            publishProtocol();
         });
         return;
     }
@@ -517,12 +512,7 @@ void WidgetExerciseHost::finishExercise()
         reportNetworkEnd();
     updateKeyFigures();
 
-    const QString protocol = CompleteProtocol(m_run);
-    ensureProtocolWindow().setSeries(false);
-    m_protocol->SetMarkup(protocol);
-    if (settings.AutoProtSpeichern)
-        SaveProtocolAutomatically(protocol, settings.ProtOrdner, ComputerName(),
-                                  QDateTime::currentDateTime(), m_form.messages());
+    publishProtocol();
 
     m_resultNote.clear();
     if (settings.ErgebBestListEintragen && enterHighScore())
@@ -532,6 +522,17 @@ void WidgetExerciseHost::finishExercise()
         ShowResult();
     else
         m_form.messages().information(QStringLiteral("Die Übung ist beendet."));
+}
+
+void WidgetExerciseHost::publishProtocol()
+{
+    const ProgramSettings& settings = m_form.state().settings();
+    const QString protocol = CompleteProtocol(m_run);
+    ensureProtocolWindow().setSeries(false);
+    m_protocol->SetMarkup(protocol);
+    if (settings.AutoProtSpeichern)
+        SaveProtocolAutomatically(protocol, settings.ProtOrdner, ComputerName(),
+                                  QDateTime::currentDateTime(), m_form.messages());
 }
 
 void WidgetExerciseHost::ShowResult()

@@ -137,6 +137,8 @@ private:
     QString highScorePath() const;
     bool enterHighScore();
     TUebProtokollForm& ensureProtocolWindow();
+    // The protocol of the run just closed into the protocol window, and saved when set.
+    void publishProtocol();
     QRectF toPanel(QRectF pageBox) const;
 
     TForm1& m_form;

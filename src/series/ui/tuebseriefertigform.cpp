@@ -1,26 +1,22 @@
 #include "tuebseriefertigform.h"
 
-#include "common/backgroundpictures.h"
 #include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
 #include "common/ui/tbitbtn2.h"
-#include "exercise/scaleimage.h"
+#include "exercise/exerciseoptions.h"
+#include "exercise/ui/tuebfertigform.h"
 #include "series/seriesrun.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace lw {
 namespace {
-
-constexpr QSize kImageSize(240, 300);
 
 QLabel* valueLabel(const QString& name, int larger)
 {
@@ -69,7 +65,7 @@ TUebSerieFertigForm::TUebSerieFertigForm(QWidget* parent)
     figures->setColumnStretch(1, 1);
     figures->setRowStretch(4, 1);
     m_image->setObjectName(u"SkalaImg"_s);
-    m_image->setFixedSize(kImageSize);
+    ShowScaleImage(*m_image, 0.0, ExerciseOptions());
     auto* columns = new QHBoxLayout(group);
     columns->addLayout(figures, 1);
     columns->addWidget(m_image);
@@ -95,9 +91,7 @@ void TUebSerieFertigForm::fill(const SeriesSummary& summary, const ExerciseOptio
     m_verbal->setText(summary.verbal);
     m_scaleLabel->setText(summary.scaleLabel);
     m_grade->setText(summary.grade);
-    QImage image(kImageSize, QImage::Format_RGB32);
-    DrawScaleImage(image, summary.performance, options, dialogColours().contentFace);
-    m_image->setPixmap(QPixmap::fromImage(image));
+    ShowScaleImage(*m_image, summary.performance, options);
 }
 
 void TUebSerieFertigForm::showEvent(QShowEvent* event)
