@@ -7,88 +7,37 @@
 #include "document/document.h"
 #include "document/documenthost.h"
 #include "document/documentreader.h"
-#include "editors/layouts.h"
+#include "fuzzinput.h"
 #include "platform/messages.h"
 #include "series/seriespackage.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
 
 namespace {
 
-// Reading runs the type layouts, as in the program.
-class FuzzHost final : public lw::DocumentHost {
-public:
-    FuzzHost()
-        : DocumentHost(lw::RunDocumentLayout)
-    {}
-};
+[[noreturn]] void fail(const char* what)
+{
+    fuzzinput::Fail("fuzz_series", what);
+}
 
 QString inputPath()
 {
-    static const QString path = []() -> QString {
-        QString dir = qEnvironmentVariable("LERNWERK_FUZZ_INPUT_DIR");
-        if (dir.isEmpty()) {
-            const QFileInfo shm(QStringLiteral("/dev/shm"));
-            dir = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
-        }
-        return dir +
-               QStringLiteral("/lernwerk-fuzz-%1.lwusp").arg(QCoreApplication::applicationPid());
-    }();
-    return path;
-}
-
-void removeInputFile()
-{
-    QFile::remove(inputPath());
-}
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "fuzz_series: %s\n", what);
-    std::fflush(stderr);
-    std::abort();
-}
-
-void storeInput(const char* data, qsizetype size)
-{
-    QFile file(inputPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data, size) != size ||
-        !file.flush())
-        fail("cannot write the input file");
+    return fuzzinput::InputPath("lwusp");
 }
 
 } // namespace
 
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    (void)argc;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int qtArgc = 1;
-    static char* qtArgv[] = {(*argv)[0], nullptr};
-    static QGuiApplication* app = new QGuiApplication(qtArgc, qtArgv);
-    (void)app;
-    inputPath();
-    std::atexit(removeInputFile);
+    fuzzinput::Initialize(argc, argv, "lwusp");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto length = static_cast<qint64>(size);
-    storeInput(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    fuzzinput::StoreInput(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     lw::SilentMessages messages;
     lw::SeriesPackage package;
     if (!lw::ReadSeriesPackage(inputPath(), package, messages))
@@ -104,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         end = item.DokOffset + item.DokLaenge;
 
         lw::Document doc;
-        FuzzHost host;
+        fuzzinput::FuzzHost host;
         const bool read = lw::ReadDocument(doc, inputPath(), false, item.DokOffset, messages, host,
                                            item.DokLaenge);
         lw::HeaderDataTyp header;
