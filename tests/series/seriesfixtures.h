@@ -5,6 +5,7 @@
 #include "support/bytebuilder.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QList>
 #include <QStringList>
 
@@ -18,6 +19,10 @@ inline QByteArray DocumentBytes(const QString& title, const QStringList& labels,
     lw::Document doc;
     doc.Header.Titel = title;
     doc.Header.DokTyp = dokTyp;
+    // A page to place the labels on, as a teacher's document has.
+    QImage page(300, 200, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    doc.Basisbild = page;
     for (int i = 0; i < labels.size(); ++i) {
         const double at = 0.1 + 0.8 * i / std::max<qsizetype>(1, labels.size());
         doc.AddObject(lw::kTypAbfrageBeschriftung, 1, labels[i], 12, at, at, at, at, -1);

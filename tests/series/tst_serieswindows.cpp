@@ -321,12 +321,15 @@ private slots:
         QVERIFY(!w.run().exerciseView);
         // The package's document is closed; the protocol window holds the overall protocol.
         QVERIFY(!w.form->state().document().IsPresent());
-        const QString protocol =
-            w.form->exercise()->protocolWindow()->findChild<QTextEdit*>()->toPlainText();
-        QVERIFY2(protocol.startsWith(u"Gesamtprotokoll der Übungsserie"_s), qPrintable(protocol));
-        QVERIFY(protocol.contains(u"Teilnehmername:\tAnna"_s));
-        QVERIFY(protocol.contains(u"Übungsprotokoll zu Teilübung Nr. 2"_s));
-        QVERIFY(protocol.contains(u"Gewichtung:\t3"_s));
+        const QString protocol = w.form->exercise()->protocolWindow()->markup();
+        QCOMPARE(protocol, w.form->state().series().Gesamtprotokoll);
+        QVERIFY2(protocol.startsWith(u"<tit>Gesamtprotokoll der Übungsserie\r\n\r\n<tit>Probe\r\n"_s),
+                 qPrintable(protocol));
+        QVERIFY(protocol.contains(u"Teilnehmername:\tAnna\r\n"_s));
+        QVERIFY(protocol.contains(u"<tit>Übungsprotokoll zu Teilübung Nr. 2\r\n"_s));
+        QVERIFY(protocol.contains(u"Gewichtung:\t3\r\n"_s));
+        QVERIFY(w.form->exercise()->protocolWindow()->textBox()->toPlainText().startsWith(
+            u"Gesamtprotokoll der Übungsserie"_s));
     }
 
     // A part of a package open in the learning view: "Speichern" must not write the one
