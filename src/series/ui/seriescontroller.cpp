@@ -53,9 +53,13 @@ void SeriesController::AddMenuEntries(QMenu& exerciseMenu, QMenu* authoringMenu)
         &SeriesController::Uebungsserie1Click);
     add(exerciseMenu, "UebungsSerienPaketausfuehren1", u"Übungs-/Testserie ausführen..."_s, {},
         &SeriesController::UebungsSerienPaketausfuehren1Click);
-    if (!authoringMenu)
+    // In the authoring menu the series follows the new-document commands.
+    QMenu* newDocument =
+        authoringMenu ? authoringMenu->findChild<QMenu*>(u"NeuesDokumentMenu"_s) : nullptr;
+    if (!newDocument)
         return;
-    QMenu* series = authoringMenu->addMenu(u"Übungs-/Testserie"_s);
+    newDocument->addSeparator();
+    QMenu* series = newDocument->addMenu(u"Übungs-/Testserie"_s);
     series->setObjectName(u"UebungsTestserieMenu"_s);
     add(*series, "Uebungsserie2", u"&Erstellen..."_s, QKeySequence(Qt::CTRL | Qt::Key_Udiaeresis),
         &SeriesController::Uebungsserie1Click);

@@ -32,7 +32,8 @@ public:
     // Creates the composing dialog on first use; tests script its file dialogs.
     TUebungsserieForm& composer();
 
-    // The series entries of the exercise menu, and of the authoring menu when it is there.
+    // The series entries of the exercise menu, and of the authoring menu's new-document
+    // commands when that menu is there.
     void AddMenuEntries(QMenu& exerciseMenu, QMenu* authoringMenu);
 
     // SeriesHost
