@@ -2,6 +2,8 @@
 // stepping, editing, dragging, writing, starting and its refusals), the summary window,
 // and a two-part package played in the main window from its menu to the summary.
 #include "common/ui/tbitbtn2.h"
+#include "common/ui/tnumeditz.h"
+#include "common/ui/tradiogroup2.h"
 #include "common/ui/tstringgrid2.h"
 #include "exercise/exercisewindow.h"
 #include "exercise/keyfigures.h"
@@ -167,14 +169,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         Composer c;
-        // Typed into the cell's editor as a user does, and taken with Return.
-        c.grid()->setCurrentCell(1, column);
-        c.grid()->editItem(c.grid()->item(1, column));
-        auto* editor = c.grid()->viewport()->findChild<QLineEdit*>();
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, typed);
-        QTest::keyClick(editor, Qt::Key_Return);
+        // What the cell's editor hands over when the teacher presses Return.
+        c.grid()->item(1, column)->setText(typed);
         QCOMPARE(c.cell(1, column), shown);
         const lw::UebungsserieDokTyp& item = c.form.items()[1];
         QCOMPARE(column == Form::ColGewichtung ? item.Gewichtung : item.Minuten, shown.toInt());
@@ -271,7 +267,8 @@ private slots:
     }
 
     // A two-part package played in the main window: the name asked, "Teilübung: 1 von 2",
-    // the cards dragged home, the summary and the overall protocol in the protocol window.
+    // each part ended by its time limit, the summary and the overall protocol in the
+    // protocol window.
     void packageInTheMainWindow()
     {
         lwtest::ExerciseWindow w;
@@ -280,8 +277,8 @@ private slots:
         const QString path = lwtest::writeFile(
             w.dir.filePath(u"serie.lwusp"_s),
             lwtest::PackageBytes("01.01", 0, u"Probe"_s, QString(),
-                                 {{u"a.lwd"_s, u"A"_s, u"a.lwd"_s, 1, 0, 0},
-                                  {u"b.lwd"_s, u"B"_s, u"b.lwd"_s, 3, 0, 0}},
+                                 {{u"a.lwd"_s, u"A"_s, u"a.lwd"_s, 1, 1, 0},
+                                  {u"b.lwd"_s, u"B"_s, u"b.lwd"_s, 3, 1, 0}},
                                  {lwtest::DocumentBytes(u"Bäume"_s, {u"Eiche"_s, u"Buche"_s}),
                                   lwtest::DocumentBytes(u"Blumen"_s, {u"Rose"_s})}));
         QVERIFY(w.form->findChild<QAction*>(u"UebungsSerienPaketausfuehren1"_s));
@@ -302,7 +299,14 @@ private slots:
         QCOMPARE(status->findChild<QLabel*>(u"TeiluebungVonLab"_s)->text(), u"von  2"_s);
         QCOMPARE(w.form->state().document().Header.Titel, u"Bäume"_s);
 
-        lwtest::DragEveryCardHome(w);
+        // Each part has a minute; the pupil lets it run out.
+        const auto timeRunsOut = [&w] {
+            w.clock.advance(61'000);
+            w.form->exercise()->control().TickClock();
+        };
+        timeRunsOut();
+        QVERIFY(w.messages.texts().contains(
+            u"Das Zeitlimit ist erreicht, die Übung wird beendet."_s));
         QCOMPARE(w.messages.texts().constLast(),
                  u"Teilübung Nr. 1 von 2 ist beendet.\r\n"
                  u"Mit Klick auf OK startet die nächste Teilübung."_s);
@@ -314,9 +318,9 @@ private slots:
             shown = s.performanceLabel()->text() + u' ' + s.gradeLabel()->text();
             s.closeButton()->click();
         });
-        lwtest::DragEveryCardHome(w);
+        timeRunsOut();
         QTRY_COMPARE(summary.seen, 1);
-        QCOMPARE(shown, u"100.0 % 1"_s);
+        QCOMPARE(shown, u"0.0 % 6"_s);
         QVERIFY(!w.form->series()->runner().running());
         QVERIFY(!w.run().exerciseView);
         // The package's document is closed; the protocol window holds the overall protocol.

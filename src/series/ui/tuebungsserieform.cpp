@@ -234,12 +234,18 @@ void TUebungsserieForm::FillRow(int row)
                              QString::number(item.Minuten),
                              QueryModeName(item.AbfrageModus)};
     for (int c = 0; c < int(kColumns.size()); ++c) {
-        auto* cell = new QTableWidgetItem(cells[c]);
-        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (c == ColGewichtung || c == ColZeit)
-            flags |= Qt::ItemIsEditable;
-        cell->setFlags(flags);
-        m_grid->setItem(row, c, cell);
+        // An edited cell is written while its item is still being changed: the items
+        // stay and only their texts change.
+        QTableWidgetItem* cell = m_grid->item(row, c);
+        if (!cell) {
+            cell = new QTableWidgetItem;
+            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+            if (c == ColGewichtung || c == ColZeit)
+                flags |= Qt::ItemIsEditable;
+            cell->setFlags(flags);
+            m_grid->setItem(row, c, cell);
+        }
+        cell->setText(cells[c]);
     }
     m_filling = filling;
 }
