@@ -243,6 +243,20 @@ private slots:
         QVERIFY(ReadItem(doc, path, package.Items[1], messages));
         QCOMPARE(doc.Header.Titel, u"Blüten"_s);
         QCOMPARE(messages.texts(), QStringList());
+        // Given fewer bytes than it holds, a document must not take the rest from the file:
+        // here the missing end of the first document's picture is really there behind it.
+        QTemporaryDir other;
+        const QString both = lwtest::writeFile(
+            other.filePath(u"serie.lwusp"_s),
+            lwtest::PackageBytes("01.01", 0, u"T"_s, QString(), kRecords, {a, b}));
+        lw::SeriesPackage whole;
+        QVERIFY(lw::ReadSeriesPackage(both, whole, messages));
+        QVERIFY(ReadItem(doc, both, whole.Items[0], messages));
+        lw::UebungsserieDokTyp shortened = whole.Items[0];
+        shortened.DokLaenge -= 12; // the picture's closing chunk
+        messages.clear();
+        QVERIFY(!ReadItem(doc, both, shortened, messages));
+        QCOMPARE(messages.errors(), QStringList{lw::FileUnreadableMessage(both)});
         // Only the header of an embedded document is read for its title.
         lw::HeaderDataTyp header;
         QVERIFY(lw::ReadHeaderAt(path, package.Items[1].DokOffset, package.Items[1].DokLaenge,
