@@ -7,6 +7,7 @@
 
 #include "document/document.h"
 #include "document/documenthost.h"
+#include "fuzzinput.h"
 #include "document/documentreader.h"
 #include "document/documentwriter.h"
 #include "editors/layouts.h"
@@ -27,50 +28,21 @@
 
 namespace {
 
-// Tools without a window leave every hook at its default.
-// Reading runs the type layouts, as in the program, so they meet the damaged files too.
-class FuzzHost final : public lw::DocumentHost {
-public:
-    FuzzHost()
-        : DocumentHost(lw::RunDocumentLayout)
-    {}
-};
+using fuzzinput::FuzzHost;
 
-// One file per process, so parallel fuzzers on one machine do not meet. It goes to
-// LERNWERK_FUZZ_INPUT_DIR when set (scripts/fuzz points it at its own temporary folder,
-// which also takes away the file a crash leaves behind), else to memory when it can.
 QString inputPath()
 {
-    static const QString path = []() -> QString {
-        QString dir = qEnvironmentVariable("LERNWERK_FUZZ_INPUT_DIR");
-        if (dir.isEmpty()) {
-            const QFileInfo shm(QStringLiteral("/dev/shm"));
-            dir = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
-        }
-        return dir +
-               QStringLiteral("/lernwerk-fuzz-%1.lwd").arg(QCoreApplication::applicationPid());
-    }();
-    return path;
-}
-
-void removeInputFile()
-{
-    QFile::remove(inputPath());
+    return fuzzinput::InputPath("lwd");
 }
 
 [[noreturn]] void fail(const char* what)
 {
-    std::fprintf(stderr, "fuzz_readdocument: %s\n", what);
-    std::fflush(stderr);
-    std::abort();
+    fuzzinput::Fail("fuzz_readdocument", what);
 }
 
 void storeInput(const char* data, qsizetype size)
 {
-    QFile file(inputPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data, size) != size ||
-        !file.flush())
-        fail("cannot write the input file");
+    fuzzinput::StoreInput(data, size);
 }
 
 QByteArray writeToBytes(const lw::Document& doc)
@@ -153,26 +125,9 @@ void checkHighScores(const QByteArray& input)
 
 } // namespace
 
-// Fontconfig keeps part of its configuration unreachable once Qt has loaded it; that is
-// not ours to find.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    (void)argc;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt gets its own argument list: it must not take libFuzzer's options away.
-    static int qtArgc = 1;
-    static char* qtArgv[] = {(*argv)[0], nullptr};
-    // Lives for the whole process; held by a static so it is no leak.
-    static QGuiApplication* app = new QGuiApplication(qtArgc, qtArgv);
-    (void)app;
-    // The path first, so that it outlives the handler that removes the file.
-    inputPath();
-    std::atexit(removeInputFile);
+    fuzzinput::Initialize(argc, argv, "lwd");
     return 0;
 }
 

@@ -1,7 +1,8 @@
 // Writes the seed corpus for fuzz_readdocument: one small document of every type in
 // the current format, with every kind of object and picture the format carries, one
 // file in an old format with the short key list, and high-score lists with the full and
-// a short column list. Deterministic, so running it again changes nothing.
+// a short column list, and exercise series packages for fuzz_series. Deterministic, so
+// running it again changes nothing.
 //
 //   fuzz_make_seeds DIR
 
@@ -443,6 +444,48 @@ QList<QByteArray> pngVariants()
     };
 }
 
+QByteArray documentBytes(const lw::Document& doc)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    lw::WriteDocumentTo(doc, buffer);
+    return bytes;
+}
+
+// An exercise series package holding the documents, built field by field. Records of
+// version "01.00" have no query mode.
+QByteArray seriesPackage(const char* version, const QList<lw::Document>& documents)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    lw::ByteWriter w(buffer);
+    w.writeBytes("LWSUP-");
+    w.writeBytes(version);
+    w.writeBytes("");
+    w.writeString(QStringLiteral("C:\\Schule\\Serie\\"));
+    w.writeInt32(1);
+    w.writeInt32(0);
+    w.writeInt32(1);
+    w.writeInt32(qint32(documents.size()));
+    w.writeString(QStringLiteral("Probearbeit Biologie"));
+    w.writeString(QStringLiteral("Klasse 7b<tab>Frau Groß"));
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        const QString name = QStringLiteral("teil%1.lwd").arg(i + 1);
+        w.writeString(QStringLiteral("C:\\Schule\\Serie\\") + name);
+        w.writeString(documents.at(i).Header.Titel);
+        w.writeString(name);
+        w.writeInt32(qint32(i + 1));
+        w.writeInt32(qint32(i * 2));
+        if (QByteArray(version) >= "01.01")
+            w.writeInt32(qint32(i % 4));
+    }
+    for (const lw::Document& doc : documents)
+        w.writeBytes(documentBytes(doc));
+    return bytes;
+}
+
 // The current format with an empty key list: every optional field left out, and
 // pictures in every colour type the reader converts.
 QByteArray pictureVariants()
@@ -680,6 +723,9 @@ int main(int argc, char** argv)
         {"highscores.hsc", highScores()},
         {"highscores-short-columns.hsc", shortHighScores()},
         {"highscores-empty.hsc", emptyHighScores()},
+        {"series-three-types.lwusp",
+         seriesPackage("01.01", {freeAssignment(), cloze(), multipleChoice()})},
+        {"series-old-0100.lwusp", seriesPackage("01.00", {crossword(), cluster()})},
     };
     for (const auto& [name, bytes] : handMade) {
         QFile file(dir.filePath(QString::fromLatin1(name)));

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 
@@ -22,6 +23,7 @@ public:
     {
         m_timer.start();
     }
+    bool on() const { return m_on; }
     void mark(const char* step) const
     {
         if (m_on)
@@ -63,6 +65,14 @@ int main(int argc, char* argv[])
     log.mark("window shown");
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
+    // A question asked during activation (a series package on the command line, a
+    // missing file) holds the start up; the log says which.
+    if (log.on()) {
+        QTimer::singleShot(500, &window, [&log] {
+            if (const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                log.mark(QByteArray("waiting for: " + box->text().toUtf8()).constData());
+        });
+    }
     window.Activate(arguments);
     log.mark("activated");
     QTimer::singleShot(0, &window, [&log] { log.mark("idle"); });

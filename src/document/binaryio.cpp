@@ -25,7 +25,7 @@ ByteReader::ByteReader(QIODevice& device, qint64 size)
     , m_size(std::max<qint64>(0, size))
 {}
 
-bool ByteReader::take(qint64 n, char* to)
+bool ByteReader::available(qint64 n)
 {
     if (!m_ok)
         return false;
@@ -34,6 +34,13 @@ bool ByteReader::take(qint64 n, char* to)
         m_ranOut = n >= 0;
         return false;
     }
+    return true;
+}
+
+bool ByteReader::take(qint64 n, char* to)
+{
+    if (!available(n))
+        return false;
     if (m_device.read(to, n) != n) {
         // The file shrank under us.
         m_ok = false;
@@ -89,6 +96,19 @@ QByteArray ByteReader::readBytes()
     if (!take(n, bytes.data()))
         return {};
     return bytes;
+}
+
+bool ByteReader::skip(qint64 n)
+{
+    if (!available(n))
+        return false;
+    if (!m_device.seek(m_device.pos() + n)) {
+        m_ok = false;
+        m_ranOut = true;
+        return false;
+    }
+    m_pos += n;
+    return true;
 }
 
 QString ByteReader::readString()

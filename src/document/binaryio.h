@@ -35,11 +35,16 @@ public:
     double readDouble();
     RandTyp readRect();
     QByteArray readBytes();
+    // Passes over the next n bytes without reading them; fails like a read when fewer
+    // are left.
+    bool skip(qint64 n);
     QString readString();
     // The bytes of one PNG datastream; empty on failure.
     QImage readPicture();
 
 private:
+    // Whether n more bytes are there; fails (and notes running out) when not.
+    bool available(qint64 n);
     // Copies the next n bytes to to; fails without reading when fewer are left.
     bool take(qint64 n, char* to);
 

@@ -340,10 +340,11 @@ void closeToEmpty(Document& doc, DocumentHost& host)
 
 // Parses the file from its position on; specific receives a message to show before the
 // general one.
-bool parseDocument(Document& doc, QFile& file, bool editorOpen, DocumentHost& host,
-                   QString& specific)
+bool parseDocument(Document& doc, QFile& file, qint64 length, bool editorOpen,
+                   DocumentHost& host, QString& specific)
 {
-    ByteReader r(file, file.size() - file.pos());
+    const qint64 rest = file.size() - file.pos();
+    ByteReader r(file, length >= 0 ? std::min(length, rest) : rest);
     const QByteArray magic = r.readBytes();
     if (!r.ok())
         return false;
@@ -375,7 +376,7 @@ bool openAt(QFile& file, qint64 startOffset)
 } // namespace
 
 bool ReadDocument(Document& doc, const QString& path, bool takeFolder, qint64 startOffset,
-                  Messages& messages, DocumentHost& host)
+                  Messages& messages, DocumentHost& host, qint64 length)
 {
     host.resetDrawingTool();
     if (!QFileInfo(path).isFile()) {
@@ -394,7 +395,7 @@ bool ReadDocument(Document& doc, const QString& path, bool takeFolder, qint64 st
     QString specific;
     QFile file(path);
     const bool ok =
-        openAt(file, startOffset) && parseDocument(doc, file, editorOpen, host, specific);
+        openAt(file, startOffset) && parseDocument(doc, file, length, editorOpen, host, specific);
     file.close();
     if (!ok) {
         host.setBusy(false);
@@ -423,15 +424,23 @@ bool ReadDocument(Document& doc, const QString& path, bool takeFolder, qint64 st
 
 bool ReadHeader(const QString& path, HeaderDataTyp& header, QByteArray* magic)
 {
+    return ReadHeaderAt(path, 0, -1, header, magic);
+}
+
+bool ReadHeaderAt(const QString& path, qint64 offset, qint64 length, HeaderDataTyp& header,
+                  QByteArray* magic)
+{
     // Only a regular file: opening a named pipe would wait for a writer forever.
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile() || offset < 0)
         return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || offset > file.size())
         return false;
-    qint64 want = kHeaderProbeBytes;
+    const qint64 available = file.size() - offset;
+    const qint64 limit = length >= 0 ? std::min(length, available) : available;
+    qint64 want = std::min(kHeaderProbeBytes, limit);
     while (true) {
-        if (!file.seek(0))
+        if (!file.seek(offset))
             return false;
         const QByteArray data = file.read(want);
         ByteReader r(data);
@@ -447,10 +456,10 @@ bool ReadHeader(const QString& path, HeaderDataTyp& header, QByteArray* magic)
                 *magic = first;
             return true;
         }
-        // A long header: read on, but never more than the file holds.
-        if (!r.ranOut() || data.size() < want)
+        // A long header: read on, but never more than the file or the document holds.
+        if (!r.ranOut() || data.size() < want || want >= limit)
             return false;
-        want *= 4;
+        want = std::min(want * 4, limit);
     }
 }
 

@@ -123,7 +123,7 @@ void MainState::applyCommandLine(const QString& argument, const QString& working
     }
     setCurrentFolder(WithTrailingSeparator(QFileInfo(path).absolutePath()));
     if (info.suffix().compare(QStringLiteral("lwusp"), Qt::CaseInsensitive) == 0) {
-        m_messages.information(texts::kPaketNochNicht);
+        m_startPackage = path;
         return;
     }
     if (OpenDocument(path))
@@ -194,7 +194,12 @@ bool MainState::OpenDocument(const QString& path)
 
 bool MainState::Save()
 {
-    if (m_document.Header.Dateiname.isEmpty()) {
+    // A part of a series package carries the package's name: writing there would replace
+    // the whole package with this one document.
+    const bool fromPackage = QFileInfo(m_document.Header.Dateiname)
+                                 .suffix()
+                                 .compare(QStringLiteral("lwusp"), Qt::CaseInsensitive) == 0;
+    if (m_document.Header.Dateiname.isEmpty() || fromPackage) {
         const QString path = askSavePath ? askSavePath() : QString();
         return !path.isEmpty() && SaveAs(path);
     }

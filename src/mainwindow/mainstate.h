@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "programfolders.h"
 #include "programsettings.h"
+#include "series/seriesstate.h"
 #include "topicnavigation.h"
 
 #include <functional>
@@ -83,6 +84,10 @@ public:
     bool exerciseUnfinished = false;
 
     QString startPage() const { return m_startPage; }
+    // The exercise series; a package named on the command line waits here until the
+    // window is up to ask whether to run it.
+    SeriesState& series() { return m_series; }
+    QString startPackage() const { return m_startPackage; }
     QString startFolder() const { return m_startFolder; }
     bool titleVisible = true;
 
@@ -192,6 +197,8 @@ private:
     QString m_startPage;
     bool m_begun = false;
     BoardSession m_board;
+    SeriesState m_series;
+    QString m_startPackage;
 };
 
 } // namespace lw

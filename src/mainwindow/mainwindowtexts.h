@@ -48,10 +48,6 @@ inline QString BrowserFehlt(const QString& target)
                           "(z.B. Internet Explorer) um dieses Dokument anzusehen.");
 }
 
-inline const QString kPaketNochNicht = QStringLiteral(
-    "Übungsserien-Pakete (.lwusp) können mit dieser Programmversion noch nicht ausgeführt "
-    "werden.");
-
 inline const QString kDialogOeffnen = QStringLiteral("Dokument öffnen");
 inline const QString kDialogSpeichernUnter = QStringLiteral("Dokument speichern unter");
 // The file filter of both document dialogs, in the dialogs' own notation.

@@ -2,6 +2,7 @@
 // home, so the user's own settings and keyring stay untouched; it has to come up to an
 // idle window and stay up.
 #include "mainwindow/mainstatefixture.h"
+#include "series/seriesfixtures.h"
 #include "support/tempfiles.h"
 
 #include <QFile>
@@ -26,15 +27,22 @@ void TestLernwerkStart::startsAndStaysUp_data()
     QTest::addColumn<QString>("argument"); // "<home>" stands for the throw-away home
     QTest::addColumn<bool>("idle");
     QTest::addColumn<bool>("pipe"); // a named pipe "b.lwd" beside the document
+    QTest::addColumn<QString>("question"); // what the start waits for, if anything
 
-    QTest::newRow("document") << u"<home>/themen/a.lwd"_s << true << false;
-    QTest::newRow("folder") << u"<home>/themen"_s << true << false;
-    QTest::newRow("nothing") << QString() << true << false;
+    QTest::newRow("document") << u"<home>/themen/a.lwd"_s << true << false << QString();
+    QTest::newRow("folder") << u"<home>/themen"_s << true << false << QString();
+    QTest::newRow("nothing") << QString() << true << false << QString();
     // The error about the file waits for the user before the window is ready, which shows
     // that reaching "idle" means the start went through.
-    QTest::newRow("missing document") << u"<home>/themen/fehlt.lwd"_s << false << false;
+    QTest::newRow("missing document")
+        << u"<home>/themen/fehlt.lwd"_s << false << false
+        << u"Die Datei \"<home>/themen/fehlt.lwd\" existiert nicht."_s;
     // Reading the pipe as a document would wait for a writer before the window is ready.
-    QTest::newRow("folder with a pipe") << u"<home>/themen"_s << true << true;
+    QTest::newRow("folder with a pipe") << u"<home>/themen"_s << true << true << QString();
+    // A series package asks before it starts.
+    QTest::newRow("series package")
+        << u"<home>/themen/serie.lwusp"_s << false << false
+        << u"Die Übungs-Serie wird jetzt gestartet. Fortfahren?\n\nProbe\n\nKlasse 7b"_s;
 }
 
 void TestLernwerkStart::startsAndStaysUp()
@@ -42,10 +50,16 @@ void TestLernwerkStart::startsAndStaysUp()
     QFETCH(QString, argument);
     QFETCH(bool, idle);
     QFETCH(bool, pipe);
+    QFETCH(QString, question);
 
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QVERIFY(!lwtest::writeDocument(home.filePath(u"themen/a.lwd"_s), u"Erste Seite"_s).isEmpty());
+    QVERIFY(!lwtest::writeFile(home.filePath(u"themen/serie.lwusp"_s),
+                               lwtest::PackageBytes("01.01", 0, u"Probe"_s, u"Klasse<tab>7b"_s,
+                                                    {{u"a.lwd"_s, u"A"_s, u"a.lwd"_s, 1, 0, 0}},
+                                                    {lwtest::DocumentBytes(u"A"_s, {u"x"_s})}))
+                 .isEmpty());
     if (pipe)
         QCOMPARE(mkfifo(QFile::encodeName(home.filePath(u"themen/b.lwd"_s)).constData(), 0600), 0);
     // A screen large enough that the display check does not stop the start.
@@ -92,6 +106,13 @@ void TestLernwerkStart::startsAndStaysUp()
         qInfo("start-up to the idle window: %s ms", qPrintable(m.captured(1)));
     }
 
+    if (!question.isEmpty()) {
+        const QString expected =
+            u"waiting for: "_s + QString(question).replace(u"<home>"_s, home.path());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QString::fromUtf8(log += program.readAllStandardError()).remove(u'\r').contains(expected),
+            15000);
+    }
     QTest::qWait(1000);
     QCOMPARE(program.state(), QProcess::Running);
     QCOMPARE(logged("idle"), idle);

@@ -307,7 +307,9 @@ void TestAuthoringMenu::entriesInTheirOrder()
                           u"Erweiterter Lückentext mit &Falschwörtern..."_s,
                           u"Erweiterter C-Test mit Falschwörtern..."_s,
                           u"Clu&ster-Übung..."_s, u"Über-&Kreuz-Zuordnung..."_s,
-                          u"Kreuz&worträtsel..."_s}));
+                          u"Kreuz&worträtsel..."_s, u"-"_s, u"Übungs-/Testserie"_s}));
+    QCOMPARE(entries(menu->actions()[0]->menu()->actions().constLast()->menu()),
+             (QStringList{u"&Erstellen... | Ctrl+Ü"_s, u"Ausführen..."_s}));
     QCOMPARE(entries(menu->actions()[7]->menu()),
              (QStringList{u"&Bearbeiten... | F3"_s, u"&Transformieren..."_s, u"Alle &löschen"_s}));
     QCOMPARE(entries(menu->actions()[6]->menu()),

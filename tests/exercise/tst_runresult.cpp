@@ -73,20 +73,6 @@ struct ScriptedRun {
     }
 };
 
-// Headings lose their mark and are followed by the small gap, an empty paragraph.
-QString AsWordProcessorText(const QString& markup)
-{
-    QString text;
-    for (const QString& line : markup.split(u"\r\n"_s)) {
-        if (line.startsWith(u"<tit>"_s, Qt::CaseInsensitive))
-            text += line.mid(5) + u"\n\n"_s;
-        else
-            text += line + u'\n';
-    }
-    text.chop(1); // the split leaves an empty piece after the last CR LF
-    return text;
-}
-
 } // namespace
 
 class TestRunResult : public QObject {
@@ -170,7 +156,7 @@ private slots:
         QString error;
         const QString read = lwtest::RtfAsPlainText(rtf, dir.path(), &error);
         QVERIFY2(!read.isEmpty(), qPrintable(error));
-        QCOMPARE(read, AsWordProcessorText(protocol));
+        QCOMPARE(read, lwtest::ProtocolAsWordProcessorText(protocol));
     }
 };
 

@@ -331,11 +331,11 @@ void TestMainState::commandLine_data()
         << noIni << u"a.lwd"_s << u"<root>/themen"_s << themen << doc << quiet;
     QTest::newRow("document through a parent folder")
         << noIni << u"../themen/a.lwd"_s << u"<root>/prog"_s << themen << doc << quiet;
-    QTest::newRow("series package") << noIni << u"<root>/themen/serie.lwusp"_s << noArg << themen
-                                    << QString() << QStringList{lw::texts::kPaketNochNicht};
+    // A package is run once the window is up; nothing is said or read before.
+    QTest::newRow("series package")
+        << noIni << u"<root>/themen/serie.lwusp"_s << noArg << themen << QString() << quiet;
     QTest::newRow("series package, extension in capitals")
-        << noIni << u"<root>/themen/SERIE.LWUSP"_s << noArg << themen << QString()
-        << QStringList{lw::texts::kPaketNochNicht};
+        << noIni << u"<root>/themen/SERIE.LWUSP"_s << noArg << themen << QString() << quiet;
     QTest::newRow("missing document")
         << noIni << u"<root>/themen/fehlt.lwd"_s << noArg << themen << QString()
         << QStringList{missing(u"<root>/themen/fehlt.lwd"_s)};
@@ -375,6 +375,11 @@ void TestMainState::commandLine()
     QCOMPARE(run.foldersShown.constLast(), run.resolve(folder));
     QCOMPARE(state.OpenDialogFolder(), run.resolve(folder));
     const lw::Document& doc = state.document();
+    // Only a package argument is kept for the window to run.
+    QCOMPARE(state.startPackage(),
+             argument.endsWith(u".lwusp"_s, Qt::CaseInsensitive)
+                 ? QDir::cleanPath(run.resolve(argument))
+                 : QString());
     if (document.isEmpty()) {
         QVERIFY(!doc.IsPresent());
         QCOMPARE(state.startPage(), QString());

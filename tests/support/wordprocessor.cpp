@@ -58,4 +58,17 @@ QString RtfAsPlainText(const QString& rtfPath, const QString& workDir, QString* 
     return QString::fromUtf8(text).replace(u"\r\n"_s, u"\n"_s);
 }
 
+QString ProtocolAsWordProcessorText(const QString& markup)
+{
+    QString text;
+    for (const QString& line : markup.split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(QStringLiteral("<tit>"), Qt::CaseInsensitive))
+            text += line.mid(5) + QStringLiteral("\n\n");
+        else
+            text += line + u'\n';
+    }
+    text.chop(1); // the split leaves an empty piece after the last CR LF
+    return text;
+}
+
 } // namespace lwtest

@@ -17,4 +17,8 @@ QString ConvertWithWordProcessor(const QString& path, const QString& format, con
 // Empty with the reason in error when the conversion failed.
 QString RtfAsPlainText(const QString& rtfPath, const QString& workDir, QString* error);
 
+// What the word processor reads from a protocol saved as RTF: headings lose their mark
+// and are followed by the small gap, an empty paragraph; "\n" line ends.
+QString ProtocolAsWordProcessorText(const QString& markup);
+
 } // namespace lwtest

@@ -4,7 +4,7 @@ namespace lwdtool {
 
 namespace {
 
-enum class Options { None, Dump, Render, Sheet, Net };
+enum class Options { None, Dump, Render, Sheet, Net, SeriesPack };
 
 struct KnownCommand {
     QStringView name;
@@ -23,6 +23,8 @@ constexpr KnownCommand kCommands[] = {
     {u"sheet", Command::Sheet, 1, Options::Sheet},
     {u"net-initiate", Command::NetInitiate, 1, Options::Net},
     {u"net-join", Command::NetJoin, 1, Options::Net},
+    {u"series-info", Command::SeriesInfo, 1, Options::None},
+    {u"series-pack", Command::SeriesPack, 1, Options::SeriesPack},
 };
 
 // Views larger than this are not a screen any more, only a way to exhaust memory.
@@ -143,6 +145,28 @@ QString parseNetOption(const QStringList& args, qsizetype& i, CommandLine& line)
     return {};
 }
 
+// The options of series-pack; an empty result means the option was taken.
+QString parseSeriesPackOption(const QStringList& args, qsizetype& i, CommandLine& line)
+{
+    const QString& arg = args.at(i);
+    QString value;
+    if (isOption(arg, u"--out")) {
+        if (!optionValue(args, i, u"--out", value) || value.isEmpty())
+            return QStringLiteral("--out braucht einen Dateinamen.");
+        line.out = value;
+    } else if (isOption(arg, u"--mode")) {
+        if (!optionValue(args, i, u"--mode", value) || !parseNumber(value, 0, 2, line.mode))
+            return QStringLiteral("Ungültiger Modus \"%1\" (0 bis 2).").arg(value);
+    } else if (isOption(arg, u"--title")) {
+        if (!optionValue(args, i, u"--title", value))
+            return QStringLiteral("--title braucht einen Titel.");
+        line.title = value;
+    } else {
+        return QStringLiteral("Unbekannte Option \"%1\".").arg(arg);
+    }
+    return {};
+}
+
 } // namespace
 
 QString UsageText()
@@ -171,6 +195,9 @@ QString UsageText()
         "  lwdtool net-join ORDNER --name NAME [--channel K] [--seed S] [--files]\n"
         "                                              nimmt an der Netzwerk-Übung teil und\n"
         "                                              antwortet nach Startwert S richtig und falsch\n"
+        "  lwdtool series-info PAKET                   Übungs-Serien-Paket (.lwusp) als JSON\n"
+        "  lwdtool series-pack ORDNER --out PAKET.lwusp [--mode 0..2] [--title T]\n"
+        "                                              alle Dokumente des Ordners als Paket\n"
         "  lwdtool --help                              diese Hilfe\n"
         "\n"
         "  --raw         Objekte so, wie sie in der Datei stehen (ohne Layout des Dokumenttyps)\n"
@@ -179,7 +206,10 @@ QString UsageText()
         "  --width B, --height H\n"
         "                render: Größe der Ansicht in Pixeln (Vorgabe 1280 x 800)\n"
         "  --uncover     render: alle Abfragefelder aufgedeckt (Vorgabe: abgedeckt)\n"
-        "  --mode N      render: 0 Bildschirm, 1 Arbeitsblatt, 2 Auflegefolie, 3 Lösungsblatt\n"
+        "  --mode N      render: 0 Bildschirm, 1 Arbeitsblatt, 2 Auflegefolie, 3 Lösungsblatt;\n"
+        "                series-pack: 0 wiederholen bis alles richtig, 1 ein Versuch,\n"
+        "                2 ein Versuch ohne Rückmeldung\n"
+        "  --title T     series-pack: Titel für das Protokoll\n"
         "\n"
         "Rückgabewerte: 0 Erfolg, 1 Datei nicht lesbar oder nicht schreibbar, 2 falscher Aufruf");
 }
@@ -209,7 +239,7 @@ ParseResult ParseCommandLine(const QStringList& args)
         // render takes its options on either side of the file, as its usage shows.
         const bool optionsAfterFiles =
             known->options == Options::Render || known->options == Options::Sheet ||
-            known->options == Options::Net;
+            known->options == Options::Net || known->options == Options::SeriesPack;
         if (optionsEnded || !looksLikeOption || (!line.files.isEmpty() && !optionsAfterFiles)) {
             line.files.append(arg);
             continue;
@@ -222,6 +252,10 @@ ParseResult ParseCommandLine(const QStringList& args)
                 return refuse(problem);
         } else if (known->options == Options::Net) {
             const QString problem = parseNetOption(args, i, line);
+            if (!problem.isEmpty())
+                return refuse(problem);
+        } else if (known->options == Options::SeriesPack) {
+            const QString problem = parseSeriesPackOption(args, i, line);
             if (!problem.isEmpty())
                 return refuse(problem);
         } else if (known->options == Options::Dump && arg == u"--raw") {
@@ -252,6 +286,8 @@ ParseResult ParseCommandLine(const QStringList& args)
         return refuse(QStringLiteral("\"net-initiate\" braucht --folder ORDNER."));
     if (line.command == Command::NetJoin && line.name.isEmpty())
         return refuse(QStringLiteral("\"net-join\" braucht --name NAME."));
+    if (known->options == Options::SeriesPack && line.out.isEmpty())
+        return refuse(QStringLiteral("\"series-pack\" braucht --out PAKET.lwusp."));
     if (line.files.size() != known->fileCount) {
         if (known->fileCount == 0)
             return refuse(QStringLiteral("\"%1\" erwartet keine Datei.").arg(name));

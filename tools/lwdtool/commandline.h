@@ -8,7 +8,18 @@
 namespace lwdtool {
 
 enum class Command {
-    Help, Info, Header, Dump, Resave, Render, BatchPassword, Sheet, NetInitiate, NetJoin
+    Help,
+    Info,
+    Header,
+    Dump,
+    Resave,
+    Render,
+    BatchPassword,
+    Sheet,
+    NetInitiate,
+    NetJoin,
+    SeriesInfo,
+    SeriesPack
 };
 
 struct CommandLine {
@@ -21,7 +32,7 @@ struct CommandLine {
     int width = 1280;
     int height = 800;
     bool uncover = false;
-    int mode = 0;
+    int mode = 0; // render: the view mode; series-pack: the series mode
     // sheet: the board sheet named by its kind ("linien:10", "tabelle:6x3", ...)
     lw::SheetSpec sheet;
     // net-initiate and net-join: the communication folder and channel, message files
@@ -34,6 +45,8 @@ struct CommandLine {
     int seed = 1;
     int until = 0;
     int seconds = 60;
+    // series-pack: the title for the protocol, the dialog's default when not given
+    QString title = QStringLiteral("Titel der Übungsserie");
 };
 
 struct ParseResult {

@@ -15,6 +15,7 @@
 #include "infotext.h"
 #include "netcommands.h"
 #include "render.h"
+#include "seriescommands.h"
 
 #include <cstdio>
 #include <QImageWriter>
@@ -146,6 +147,10 @@ int RunCommand(const CommandLine& line)
         return RunNetInitiate(line);
     case Command::NetJoin:
         return RunNetJoin(line);
+    case Command::SeriesInfo:
+        return RunSeriesInfo(line.files.at(0));
+    case Command::SeriesPack:
+        return RunSeriesPack(line.files.at(0), line.out, line.mode, line.title);
     }
     return kExitUsage;
 }

@@ -40,6 +40,14 @@ QLabel* namedLabel(const QString& name, bool emphasised = false)
 
 } // namespace
 
+void ShowScaleImage(QLabel& label, double performance, const ExerciseOptions& options)
+{
+    QImage image(kImageSize, QImage::Format_RGB32);
+    DrawScaleImage(image, performance, options, dialogColours().contentFace);
+    label.setFixedSize(kImageSize);
+    label.setPixmap(QPixmap::fromImage(image));
+}
+
 TUebFertigForm::TUebFertigForm(QWidget* parent)
     : QDialog(parent)
     , m_right(namedLabel(u"RichtigLab"_s))
@@ -153,9 +161,7 @@ void TUebFertigForm::fill(const ResultTexts& texts, const ExerciseOptions& optio
     m_scaleLabel->setText(texts.scaleLabel);
     m_grade->setText(texts.grade);
 
-    QImage image(kImageSize, QImage::Format_RGB32);
-    DrawScaleImage(image, texts.performance, options, dialogColours().contentFace);
-    m_image->setPixmap(QPixmap::fromImage(image));
+    ShowScaleImage(*m_image, texts.performance, options);
 
     m_repetition->setEnabled(texts.repetitionEnabled);
     if (!texts.repetitionEnabled)

@@ -15,6 +15,10 @@ struct ResultTexts;
 
 // "Übung beendet": the figures and the grade of the finished run, the grading scale
 // with the pupil's place on it, and the way on: repeat, or back to the learning view.
+// The scale image of the result windows in its label, which takes the image's size,
+// marking the pupil at performance.
+void ShowScaleImage(QLabel& label, double performance, const ExerciseOptions& options);
+
 class TUebFertigForm : public QDialog {
     Q_OBJECT
 public:

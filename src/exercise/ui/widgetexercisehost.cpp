@@ -21,6 +21,7 @@
 #include "page/hittest.h"
 #include "page/objectgeometry.h"
 #include "platform/machinenames.h"
+#include "series/seriesrun.h"
 #include "tbestlistform.h"
 #include "tbestlistverzform.h"
 #include "tnameeingabeform.h"
@@ -397,8 +398,21 @@ void WidgetExerciseHost::resetAnswerBoxes(int questionNumber)
     ResetAnswerBoxes(m_form.state().document(), questionNumber);
 }
 
+bool WidgetExerciseHost::loadSeriesDocument()
+{
+    return m_series && m_series->LoadSeriesDocument();
+}
+
+void WidgetExerciseHost::applySeriesOverrides(qint32 dokTyp, ExerciseOptions& options)
+{
+    if (m_series)
+        m_series->ApplyOverrides(dokTyp, options);
+}
+
 void WidgetExerciseHost::leaveExerciseView()
 {
+    if (m_series)
+        m_series->ExerciseLeft();
     Document& doc = m_form.state().document();
     if (doc.Header.DokTyp == kDokTypMultipleChoice)
         ShowAnswersInDocumentOrder(doc);
@@ -521,17 +535,22 @@ void WidgetExerciseHost::finishExercise()
     const Document& doc = m_form.state().document();
     if (m_run.options.RiFaRueckmeldung == 1 && m_check)
         m_check->RevealEndFeedback();
+    const ProgramSettings& settings = m_form.state().settings();
+    // A series part has no result window: its protocol goes into the series, which then
+    // starts the next part or shows its summary.
+    if (m_run.kind == RunKind::SeriesPart && m_series && m_series->running()) {
+        m_series->PartFinished(protocolHeaderInput(), [this] {
+            updateKeyFigures();
+            publishProtocol();
+        });
+        return;
+    }
     CloseRun(m_run, {doc.Header.DokTyp, protocolHeaderInput(), 0, QString()});
     if (m_run.kind == RunKind::NetworkParticipant)
         reportNetworkEnd();
     updateKeyFigures();
 
-    const ProgramSettings& settings = m_form.state().settings();
-    const QString protocol = CompleteProtocol(m_run);
-    ensureProtocolWindow().SetMarkup(protocol);
-    if (settings.AutoProtSpeichern)
-        SaveProtocolAutomatically(protocol, settings.ProtOrdner, ComputerName(),
-                                  QDateTime::currentDateTime(), m_form.messages());
+    publishProtocol();
 
     m_resultNote.clear();
     if (settings.ErgebBestListEintragen && enterHighScore())
@@ -541,6 +560,17 @@ void WidgetExerciseHost::finishExercise()
         ShowResult();
     else
         m_form.messages().information(QStringLiteral("Die Übung ist beendet."));
+}
+
+void WidgetExerciseHost::publishProtocol()
+{
+    const ProgramSettings& settings = m_form.state().settings();
+    const QString protocol = CompleteProtocol(m_run);
+    ensureProtocolWindow().setSeries(false);
+    m_protocol->SetMarkup(protocol);
+    if (settings.AutoProtSpeichern)
+        SaveProtocolAutomatically(protocol, settings.ProtOrdner, ComputerName(),
+                                  QDateTime::currentDateTime(), m_form.messages());
 }
 
 void WidgetExerciseHost::ShowResult()

@@ -22,6 +22,7 @@ namespace lw {
 class ExercisePanel;
 class NetworkSide;
 class ExerciseStatusPanel;
+class SeriesRunner;
 class TForm1;
 class TUebProtokollForm;
 struct ProtocolHeaderInput;
@@ -82,7 +83,12 @@ public:
     void reportAction(int object, bool right) override;
     void closeDocument() override;
 
+    // The exercise series whose parts this host runs; null when there is none.
+    void setSeries(SeriesRunner* series) { m_series = series; }
+
     // ExerciseHost
+    bool loadSeriesDocument() override;
+    void applySeriesOverrides(qint32 dokTyp, ExerciseOptions& options) override;
     bool objectEditorOpen() const override;
     bool runOptionDialog(qint32 dokTyp) override;
     std::optional<ExerciseOptions> dialogOptions(qint32 dokTyp) override;
@@ -145,6 +151,8 @@ private:
     QString highScorePath() const;
     bool enterHighScore();
     TUebProtokollForm& ensureProtocolWindow();
+    // The protocol of the run just closed into the protocol window, and saved when set.
+    void publishProtocol();
     QRectF toPanel(QRectF pageBox) const;
 
     TForm1& m_form;
@@ -166,6 +174,7 @@ private:
     // Made at each start, so that it judges with the feedback settings of that moment.
     std::unique_ptr<AnswerCheck> m_check;
     NetworkSide* m_network = nullptr;
+    SeriesRunner* m_series = nullptr;
 };
 
 } // namespace lw

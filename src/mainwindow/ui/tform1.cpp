@@ -16,6 +16,7 @@
 #include "exercise/ui/slidingpuzzle.h"
 #include "exercise/ui/widgetexercisehost.h"
 #include "exchange/ui/exchangecommands.h"
+#include "series/ui/seriescontroller.h"
 #include "learningview.h"
 #include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/queryfields.h"
@@ -155,6 +156,9 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
     m_authoring = BuildAuthoringMenu(*this, *m_progress);
     m_board = new BoardCommands(*this);
     m_exchange = new ExchangeCommands(*this);
+    m_series = new SeriesController(*this, *m_exercise);
+    m_series->AddMenuEntries(*findChild<QMenu*>(QStringLiteral("UebungMenu")),
+                             m_authoring ? m_authoring->menu() : nullptr);
     ApplyDialogLook(m_passwordForm);
     // A help button in any window opens what the menu's "&Inhalt" opens.
     helpWindow = this;
@@ -189,9 +193,11 @@ TForm1::~TForm1()
         TBitBtn2::SetHelpHandler({});
     }
     // The run refers to the state, which goes before the window's children do; the
-    // network exercise refers to the run.
+    // network exercise and the series refer to the run.
     delete m_network;
     m_network = nullptr;
+    delete m_series;
+    m_series = nullptr;
     delete m_exercise;
     m_exercise = nullptr;
 }
@@ -540,6 +546,9 @@ void TForm1::Activate(const QStringList& arguments)
     m_learningView->HoldRedraws(false);
     // Start-up does not wait for the update service.
     m_exchange->StartUpdateCheck();
+    // A series package named on the command line runs once the window is up.
+    if (!m_state->startPackage().isEmpty())
+        m_series->RunPackage(m_state->startPackage());
 }
 
 void TForm1::UpdateModeDisplay()

@@ -32,6 +32,7 @@ class TopicMenu;
 class WidgetExerciseHost;
 class SlidingPuzzle;
 class NetworkController;
+class SeriesController;
 class AuthoringCommands;
 class BoardCommands;
 class ExchangeCommands;
@@ -115,6 +116,8 @@ public:
     AuthoringCommands* authoring() const { return m_authoring; }
     // "Tausch&börse" and the update check.
     ExchangeCommands* exchange() const { return m_exchange; }
+    // The exercise series: composing, packages and running.
+    SeriesController* series() const { return m_series; }
     // The info window shows an info point's text.
     void ShowInfoPoint(const ObjDataTyp& point);
     // Opens a point or link as a click in the learning view would.
@@ -200,6 +203,7 @@ private:
     AuthoringCommands* m_authoring = nullptr;
     BoardCommands* m_board = nullptr;
     ExchangeCommands* m_exchange = nullptr;
+    SeriesController* m_series = nullptr;
 };
 
 } // namespace lw
