@@ -24,6 +24,7 @@
 #include "mainwindow/ui/tthemenlisteform.h"
 #include "tinfopasswortform.h"
 #include "toolbarpanels.h"
+#include "utilitycommands.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -150,6 +151,8 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
     buildExerciseCommands();
     m_progress = new TMeldForm(this);
     m_authoring = BuildAuthoringMenu(*this, *m_progress);
+    // Mail, note box and link fields.
+    m_utilities = new UtilityCommands(*this, *m_activeShell, m_toolBar, *m_toolsLayout);
     ApplyDialogLook(m_passwordForm);
     // A help button in any window opens what the menu's "&Inhalt" opens.
     helpWindow = this;
@@ -502,6 +505,7 @@ void TForm1::Activate(const QStringList& arguments)
         return;
     m_activated = true;
     m_state->ReadAllSettings();
+    m_utilities->SettingsRead();
     if (const QScreen* screen = this->screen())
         m_state->settings().LogPixels = qRound(screen->logicalDotsPerInch());
     UpdateModeDisplay();

@@ -32,6 +32,7 @@ class TopicMenu;
 class WidgetExerciseHost;
 class SlidingPuzzle;
 class AuthoringCommands;
+class UtilityCommands;
 
 // The main window. It holds the one MainState and turns menu commands, keys and the
 // close button into calls on it; all decisions live there.
@@ -105,6 +106,8 @@ public:
     SlidingPuzzle* puzzle() const { return m_puzzle; }
     // "&Autorenfunktion" with its dialogs.
     AuthoringCommands* authoring() const { return m_authoring; }
+    // Mail, the note box and the program link fields.
+    UtilityCommands* utilities() const { return m_utilities; }
     // The info window shows an info point's text.
     void ShowInfoPoint(const ObjDataTyp& point);
     // Opens a point or link as a click in the learning view would.
@@ -179,6 +182,7 @@ private:
     SlidingPuzzle* m_puzzle = nullptr;
     QAction* m_abortAction = nullptr;
     AuthoringCommands* m_authoring = nullptr;
+    UtilityCommands* m_utilities = nullptr;
 };
 
 } // namespace lw
