@@ -220,6 +220,9 @@ void Reader::controlSymbol(char c)
             return;
         const char byte = static_cast<char>(high * 16 + low);
         m_groupStart = false;
+        // Control bytes are no text: breaks and tabs have their own words.
+        if (static_cast<unsigned char>(byte) < 0x20 && byte != '\t')
+            return;
         if (state().destination == Destination::FontTable && m_skipDepth == 0) {
             m_fontName += fromCp1252(QByteArrayView(&byte, 1));
             return;

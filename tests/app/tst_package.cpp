@@ -1,6 +1,7 @@
 // The Debian package as a user's system meets it: built by cpack from this build, its
 // file list, its desktop entry and file types, installed into a throw-away root with a
 // database of its own, the installed programs at work there, and removed without a trace.
+#include "programenvironment.h"
 #include "support/runprogram.h"
 #include "support/tempfiles.h"
 
@@ -182,18 +183,8 @@ void TestPackage::installsRunsAndRemoves()
 
     // The installed program finds its sounds and its help under that root.
     QTemporaryDir home;
-    // A screen large enough that the display check does not stop the start.
-    const QString screen = home.filePath(u"screen.json"_s);
-    QVERIFY(!lwtest::writeFile(screen, R"({"screens": [{"name": "Bildschirm", "x": 0, "y": 0,
-        "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                 .isEmpty());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen:configfile="_s + screen);
-    env.insert(u"HOME"_s, home.path());
-    env.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u".config"_s));
-    env.insert(u"XDG_DATA_HOME"_s, home.filePath(u".local/share"_s));
-    env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path="_s + home.filePath(u"kein-bus"_s));
-    env.insert(u"LERNWERK_STARTUP_LOG"_s, u"1"_s);
+    const QProcessEnvironment env = lwtest::ProgramEnvironment(home);
+    QVERIFY(!env.isEmpty());
     QProcess program;
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(home.path());

@@ -81,6 +81,12 @@ void TestRtfReader::reads_data()
         << u"#008000:gruen"_s;
     QTest::newRow("hex bytes are Windows-1252")
         << QByteArray("{\\rtf1 Gr\\'fc\\'dfe \\'80 \\'93x\\'94}") << u"Grüße € “x”"_s;
+    // A control byte written as \'hh is no text; once it came through as a line break
+    // that a rewrite turned into a paragraph.
+    QTest::newRow("control bytes in hex escapes dropped, tab kept")
+        << QByteArray("{\\rtf1 a\\'0db\\'0a\\'00c\\'09d}") << u"abc\td"_s;
+    QTest::newRow("control characters from unicode dropped")
+        << QByteArray("{\\rtf1 a\\u13?b\\u9?c}") << u"ab\tc"_s;
     QTest::newRow("unicode with its fallback skipped")
         << QByteArray("{\\rtf1\\uc1 \\u937?\\u8776 ? \\u-3913?}") << u"Ω≈ \uF0B7"_s;
     QTest::newRow("uc2 skips two, a hex byte counts one")
