@@ -211,8 +211,10 @@ void Reader::controlSymbol(char c)
             state().destination = Destination::Skip;
         return;
     case '\'': {
-        if (m_pos + 2 > m_in.size())
+        if (m_pos + 2 > m_in.size()) {
+            m_pos = m_in.size(); // a cut escape at the end is no text
             return;
+        }
         const int high = hexValue(m_in[m_pos]);
         const int low = hexValue(m_in[m_pos + 1]);
         m_pos += 2;
