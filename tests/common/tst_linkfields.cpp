@@ -147,8 +147,8 @@ void TestLinkFields::desktopEntryRuns()
     QVERIFY(!script.isEmpty());
     const QString entry = lwtest::writeFile(
         m_dir.filePath(u"Mein Programm.desktop"_s),
-        "[Desktop Entry]\nType=Application\nName=Probe\nExec=" + QFile::encodeName(script) +
-            "\nTerminal=false\n");
+        QByteArray("[Desktop Entry]\nType=Application\nName=Probe\nExec=" +
+                   QFile::encodeName(script) + "\nTerminal=false\n"));
     QVERIFY(!entry.isEmpty());
     RecordingMessages messages;
     lwtest::RecordingShell shell;
