@@ -18,10 +18,13 @@ BUILD_PACKAGES=(
 )
 # Extra packages for the tests: clang with libFuzzer for the reader fuzz run; a session
 # bus and a keyring for the secret tests; LibreOffice without a window to read back the
-# RTF files we write; the poppler tools to read back printed PDF pages.
+# RTF files we write; the poppler tools to read back printed PDF pages; the Debian
+# tools that build, check and install the package in a throw-away root, and gio for
+# starting desktop entries from the link fields.
 # The exchange server (libmicrohttpd, Qt SQL with SQLite) is built with the program.
 # The exchange server's tests also run on a PostgreSQL they start themselves.
 TEST_PACKAGES=(clang libclang-rt-14-dev dbus-daemon gnome-keyring libreoffice-writer-nogui poppler-utils
+  dpkg-dev fakeroot desktop-file-utils lintian shared-mime-info libglib2.0-bin
   postgresql libqt6sql6-psql)
 # Google Benchmark for scripts/bench.
 BENCH_PACKAGES=(libbenchmark-dev)

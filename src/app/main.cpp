@@ -15,7 +15,7 @@
 
 namespace {
 
-// LERNWERK_STARTUP_LOG=1 prints how long each start-up step took.
+// LERNWERK_STARTUP_LOG=1 prints the program's folders and how long each start-up step took.
 class StartupLog {
 public:
     StartupLog()
@@ -48,6 +48,11 @@ int main(int argc, char* argv[])
     lw::UseGermanTexts(app);
     log.mark("application");
 
+    // The folders first, so the log names them even when the display check stops here.
+    const lw::ProgramFolders folders = lw::LocateProgramFolders();
+    if (log.on())
+        std::fprintf(stderr, "%s", qUtf8Printable(lw::DescribeFolders(folders)));
+
     lw::QtMessages boxes;
     if (const QScreen* screen = QApplication::primaryScreen()) {
         const QSize size = screen->size();
@@ -57,7 +62,6 @@ int main(int argc, char* argv[])
 
     lw::QSettingsStore store;
     lw::KeychainSecretStore secrets;
-    const lw::ProgramFolders folders = lw::LocateProgramFolders();
     lw::CreateWrittenFolders(folders);
     lw::TForm1 window(store, secrets, folders);
     log.mark("window created");

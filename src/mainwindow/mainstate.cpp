@@ -110,8 +110,8 @@ void MainState::ApplyCommandLine(const QString& argument, const QString& working
 void MainState::applyCommandLine(const QString& argument, const QString& workingFolder)
 {
     if (argument.isEmpty()) {
-        const QString start =
-            m_settings.Themenordner.isEmpty() ? m_folders.Programm : m_settings.Themenordner;
+        const QString home = m_folders.Start.isEmpty() ? m_folders.Programm : m_folders.Start;
+        const QString start = m_settings.Themenordner.isEmpty() ? home : m_settings.Themenordner;
         setCurrentFolder(WithTrailingSeparator(start));
         return;
     }

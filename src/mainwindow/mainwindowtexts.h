@@ -20,6 +20,13 @@ inline QString AenderungenSpeichern(const QString& path)
            QStringLiteral("\" speichern?");
 }
 
+// Sending the current document by mail.
+inline const QString kMailBetreff = QStringLiteral("Lernwerk-Dokument");
+inline const QString kMailErstSpeichern = QStringLiteral(
+    "Das aktuelle Dokument muss zunächst gespeichert werden, um es per E-Mail zu versenden.");
+inline const QString kMailFormTitel = QStringLiteral("Dokument per E-Mail versenden");
+inline const QString kMailMenue = QStringLiteral("Per E-&Mail versenden...");
+
 inline const QString kGrafikmodusAnfang = QStringLiteral(
     "Ungeeigneter Grafikmodus! (Windows-Systemsteuerung / Eigenschaften von Anzeige)\r\n\r\n"
     "Für dieses Programm sollte ein Grafikmodus mit einer Auflösung von mindestens 1024 x 768 "

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <utility>
 
 namespace lw {
 
@@ -30,7 +31,8 @@ bool IsFolderWritable(const QString& folder)
 }
 
 ProgramFolders LocateProgramFolders(const QString& programFolder, const QString& dataFolder,
-                                    const FolderWritable& writable)
+                                    const FolderWritable& writable,
+                                    const QString& documentsFolder)
 {
     const QString program = WithTrailingSeparator(QDir::cleanPath(programFolder));
     const QString data =
@@ -55,6 +57,18 @@ ProgramFolders LocateProgramFolders(const QString& programFolder, const QString&
     f.Bestenlisten = written(QStringLiteral("bestenlisten"));
     f.Kom = written(QStringLiteral("kom"));
     f.ConfigIni = program + QStringLiteral("config.ini");
+
+    // Installed: the read-only data beside the program's folder, the central file in
+    // the system's configuration, the start in the user's documents.
+    const QString shared = QDir::cleanPath(program + QStringLiteral("../share/lernwerk"));
+    if (QFileInfo(shared).isDir()) {
+        const QString share = WithTrailingSeparator(shared);
+        f.Sound = share + QStringLiteral("sound/");
+        f.Hilfe = share + QStringLiteral("hilfe/");
+        f.ConfigIni = kSystemConfigIni;
+        f.Start = documentsFolder.isEmpty() ? QString()
+                                            : WithTrailingSeparator(QDir::cleanPath(documentsFolder));
+    }
     return f;
 }
 
@@ -71,7 +85,23 @@ ProgramFolders LocateProgramFolders()
 {
     return LocateProgramFolders(QCoreApplication::applicationDirPath(),
                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                                IsFolderWritable);
+                                IsFolderWritable,
+                                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QString DescribeFolders(const ProgramFolders& f)
+{
+    const std::pair<const char*, const QString*> rows[] = {
+        {"Programm", &f.Programm},         {"Sound", &f.Sound},
+        {"Hilfe", &f.Hilfe},               {"Chronik", &f.Chronik},
+        {"Tauschboerse", &f.Tauschboerse}, {"BilderGalerie", &f.BilderGalerie},
+        {"Protokolle", &f.Protokolle},     {"Bestenlisten", &f.Bestenlisten},
+        {"Kom", &f.Kom},                   {"ConfigIni", &f.ConfigIni},
+        {"Start", &f.Start}};
+    QString out;
+    for (const auto& [name, value] : rows)
+        out += QString::fromLatin1(name) + QStringLiteral(": ") + *value + u'\n';
+    return out;
 }
 
 } // namespace lw

@@ -18,6 +18,9 @@ struct ProgramFolders {
     QString Bestenlisten;
     QString Kom;
     QString ConfigIni; // the central settings file, a file in the program folder
+    // Where the topic menu starts when no "Themenordner" is set: empty for the program
+    // folder; an installed program starts in the user's documents folder.
+    QString Start;
 
     bool operator==(const ProgramFolders&) const = default;
 };
@@ -25,13 +28,23 @@ struct ProgramFolders {
 // Whether the program may create and write files in a folder.
 using FolderWritable = std::function<bool(const QString& folder)>;
 
-// The folders below programFolder. A folder the program writes to (chronicle,
+// The central settings file of an installed program.
+inline const QString kSystemConfigIni = QStringLiteral("/etc/lernwerk/config.ini");
+
+// The folders below programFolder. An installed program (one with "../share/lernwerk/"
+// beside its folder, wherever the installation's root is) reads sounds and help from
+// there, the central file from kSystemConfigIni and starts in documentsFolder. A folder
+// the program writes to (chronicle,
 // exchange downloads, gallery, protocols, high scores, network communication) that is
 // not writable there - an installation the user may not change - moves to the same
 // subfolder of dataFolder. Sounds, help and the central file are only read and stay.
 // Nothing is created here; see CreateWrittenFolders.
 ProgramFolders LocateProgramFolders(const QString& programFolder, const QString& dataFolder,
-                                    const FolderWritable& writable);
+                                    const FolderWritable& writable,
+                                    const QString& documentsFolder = {});
+
+// The folders one per line, for LERNWERK_STARTUP_LOG.
+QString DescribeFolders(const ProgramFolders& folders);
 
 // Creates the folders the program writes to, with their parents, where they are missing,
 // so that a fresh installation has them before the first protocol or high-score list

@@ -48,6 +48,7 @@ template <class S, class Visit> void forEachStoredValue(S& s, Visit&& visit)
     visit(QStringLiteral("Opt-VerknuepfungT"), s.VerknuepfungT);
     visit(QStringLiteral("Opt-VerknuepfungHintT"), s.VerknuepfungHintT);
 
+    visit(QStringLiteral("Opt-Webadresse"), s.Webadresse);
     visit(QStringLiteral("Opt-WerkzeugPos"), s.WerkzeugPos);
     visit(QStringLiteral("StartUpdatePruefen"), s.StartUpdatePruefen);
 

@@ -77,6 +77,9 @@ struct ProgramSettings : DokSeitRatioEinstellungen {
     QString VerknuepfungT;
     QString VerknuepfungHintT = QStringLiteral("Bildschirmtastatur");
 
+    // The product's web address, named in the body of a mailed document.
+    QString Webadresse = QStringLiteral("https://www.lernwerk.de/");
+
     int WerkzeugPos = 0; // 0 tool bar on the right, anything else on the left
     bool StartUpdatePruefen = false;
 

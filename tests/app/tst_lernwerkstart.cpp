@@ -3,6 +3,7 @@
 // idle window and stay up.
 #include "mainwindow/mainstatefixture.h"
 #include "series/seriesfixtures.h"
+#include "programenvironment.h"
 #include "support/tempfiles.h"
 
 #include <QFile>
@@ -62,20 +63,8 @@ void TestLernwerkStart::startsAndStaysUp()
                  .isEmpty());
     if (pipe)
         QCOMPARE(mkfifo(QFile::encodeName(home.filePath(u"themen/b.lwd"_s)).constData(), 0600), 0);
-    // A screen large enough that the display check does not stop the start.
-    const QString screen = home.filePath(u"screen.json"_s);
-    QVERIFY(!lwtest::writeFile(screen, R"({"screens": [{"name": "Bildschirm", "x": 0, "y": 0,
-        "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                 .isEmpty());
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen:configfile="_s + screen);
-    env.insert(u"HOME"_s, home.path());
-    env.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u".config"_s));
-    env.insert(u"XDG_DATA_HOME"_s, home.filePath(u".local/share"_s));
-    // No session bus: the keyring of the user running the tests stays out of reach.
-    env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path="_s + home.filePath(u"kein-bus"_s));
-    env.insert(u"LERNWERK_STARTUP_LOG"_s, u"1"_s);
+    const QProcessEnvironment env = lwtest::ProgramEnvironment(home);
+    QVERIFY(!env.isEmpty());
 
     QProcess program;
     program.setProcessEnvironment(env);

@@ -113,6 +113,7 @@ QVariantMap changedValues()
     v[u"Opt-VerknuepfungT"_s] = u"/usr/bin/onboard --xid"_s;
     v[u"Opt-VerknuepfungHintT"_s] = u"Tastatur"_s;
 
+    v[u"Opt-Webadresse"_s] = u"https://schule.test/lernwerk?a=1&b=ä"_s;
     v[u"Opt-WerkzeugPos"_s] = 1;
     v[u"StartUpdatePruefen"_s] = true;
 

@@ -28,6 +28,8 @@ private slots:
     void isFolderWritable();
     void writtenFoldersAreCreated_data();
     void writtenFoldersAreCreated();
+    void installedProgram_data();
+    void installedProgram();
     void withTrailingSeparator_data();
     void withTrailingSeparator();
 };
@@ -162,6 +164,39 @@ void TestProgramFolders::writtenFoldersAreCreated()
     QVERIFY(!lwtest::writeFile(root.filePath(u"datei"_s), "x").isEmpty());
     blocked.Kom = root.filePath(u"datei/kom/"_s);
     QVERIFY(!lw::CreateWrittenFolders(blocked));
+}
+
+void TestProgramFolders::installedProgram_data()
+{
+    QTest::addColumn<bool>("withShare");
+    QTest::newRow("usr/bin beside usr/share/lernwerk") << true;
+    QTest::newRow("a build folder without it") << false;
+}
+
+// An installed program, under whatever root: read-only data beside its folder, the
+// central file in /etc, the start in the documents, written folders in the data folder.
+void TestProgramFolders::installedProgram()
+{
+    QFETCH(bool, withShare);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString bin = root.filePath(u"usr/bin"_s);
+    QVERIFY(QDir().mkpath(bin));
+    if (withShare)
+        QVERIFY(QDir().mkpath(root.filePath(u"usr/share/lernwerk"_s)));
+    const QString docs = root.filePath(u"home/Dokumente"_s);
+    const lw::ProgramFolders f =
+        lw::LocateProgramFolders(bin, kData, [](const QString&) { return false; }, docs);
+    const QString share = root.filePath(u"usr/share/lernwerk/"_s);
+    QCOMPARE(f.Programm, bin + u'/');
+    QCOMPARE(f.Sound, withShare ? share + u"sound/"_s : bin + u"/sound/"_s);
+    QCOMPARE(f.Hilfe, withShare ? share + u"hilfe/"_s : bin + u"/hilfe/"_s);
+    QCOMPARE(f.ConfigIni, withShare ? u"/etc/lernwerk/config.ini"_s : bin + u"/config.ini"_s);
+    QCOMPARE(f.Start, withShare ? docs + u'/' : QString());
+    QCOMPARE(f.Protokolle, kData + u"/protokolle/"_s);
+    const QString log = lw::DescribeFolders(f);
+    QVERIFY2(log.contains(u"Sound: "_s + f.Sound + u'\n'), qPrintable(log));
+    QVERIFY2(log.contains(u"ConfigIni: "_s + f.ConfigIni + u'\n'), qPrintable(log));
 }
 
 void TestProgramFolders::withTrailingSeparator_data()

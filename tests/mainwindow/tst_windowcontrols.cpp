@@ -24,7 +24,10 @@
 #include "exercise/ui/tuebprotokollform.h"
 #include "exercise/ui/tuebungsrueckmeldungform.h"
 #include "exercise/ui/widgetexercisehost.h"
+#include "common/ui/tnotizboxform.h"
+#include "common/ui/tverknuepfungenform.h"
 #include "mainwindow/ui/tform1.h"
+#include "mainwindow/ui/tmailform.h"
 #include "mainwindow/ui/thumbnaildialog.h"
 #include "mainwindow/ui/tinfopasswortform.h"
 #include "mainwindow/ui/tthemenlisteform.h"
@@ -211,6 +214,18 @@ void TestWindowControls::everyCommandButtonIsOurOwn_data()
     QTest::newRow("about") << over([](Program& p) -> QWidget* {
         return new lw::TInfoBox(p.form->state().ApplicationTitle(), p.form.get());
     }) << QStringList{u"OkBtn"_s};
+    QTest::newRow("note box") << over([](Program& p) -> QWidget* {
+        return new lw::TNotizboxForm(p.messages, {}, p.form.get());
+    }) << QStringList{u"DruckenBtn"_s,   u"SpeichernBtn"_s, u"ZwischenablageBtn"_s,
+                      u"LoeschenBtn"_s,  u"AusDateiBtn"_s,  u"AusZwischenablageBtn"_s,
+                      u"SchliessenBtn"_s};
+    QTest::newRow("link fields") << over([](Program& p) -> QWidget* {
+        return new lw::TVerknuepfungenForm(p.messages, p.form.get());
+    }) << QStringList{u"DurchsuchenBtn1"_s, u"LoeschenBtn1"_s, u"DurchsuchenBtn4"_s,
+                      u"LoeschenBtn4"_s,    u"OKBtn"_s,        u"AbbrechenBtn"_s};
+    QTest::newRow("mail") << over([](Program& p) -> QWidget* {
+        return new lw::TMailForm(p.form.get());
+    }) << okCancel;
 }
 
 void TestWindowControls::everyCommandButtonIsOurOwn()

@@ -26,15 +26,16 @@ bool HaveWordProcessor()
 }
 
 QString ConvertWithWordProcessor(const QString& path, const QString& format, const QString& workDir,
-                                 QString* error)
+                                 QString* error, const QString& inFilter)
 {
     const QDir work(workDir);
     const QString out = work.filePath(u"converted"_s);
-    const Run run =
-        runProgram(Soffice(),
-                   {u"-env:UserInstallation=file://"_s + work.filePath(u"profile"_s),
-                    u"--headless"_s, u"--convert-to"_s, format, u"--outdir"_s, out, path},
-                   60000);
+    QStringList arguments{u"-env:UserInstallation=file://"_s + work.filePath(u"profile"_s),
+                          u"--headless"_s};
+    if (!inFilter.isEmpty())
+        arguments << u"--infilter="_s + inFilter;
+    arguments << u"--convert-to"_s << format << u"--outdir"_s << out << path;
+    const Run run = runProgram(Soffice(), arguments, 60000);
     const QString extension = format.section(u':', 0, 0);
     const QString converted =
         QDir(out).filePath(QFileInfo(path).completeBaseName() + u'.' + extension);

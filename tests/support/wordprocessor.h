@@ -10,8 +10,10 @@ bool HaveWordProcessor();
 // Lets LibreOffice convert a file, without a window and with a profile of its own in
 // workDir, into format ("txt:Text (encoded):UTF8", "fodt", ...). The path of the
 // converted file, or an empty string with the reason in error.
+// inFilter names LibreOffice's import filter where its own guess is wrong (an HTML file
+// that should open in Writer: "HTML (StarWriter)").
 QString ConvertWithWordProcessor(const QString& path, const QString& format, const QString& workDir,
-                                 QString* error);
+                                 QString* error, const QString& inFilter = {});
 
 // The text LibreOffice reads from an RTF file: UTF-8, "\n" line ends, no byte-order mark.
 // Empty with the reason in error when the conversion failed.

@@ -28,6 +28,7 @@
 #include "mainwindow/ui/tthemenlisteform.h"
 #include "tinfopasswortform.h"
 #include "toolbarpanels.h"
+#include "utilitycommands.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -159,6 +160,8 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
     m_series = new SeriesController(*this, *m_exercise);
     m_series->AddMenuEntries(*findChild<QMenu*>(QStringLiteral("UebungMenu")),
                              m_authoring ? m_authoring->menu() : nullptr);
+    // Mail, note box and link fields.
+    m_utilities = new UtilityCommands(*this, *m_activeShell, m_toolBar, *m_toolsLayout);
     ApplyDialogLook(m_passwordForm);
     // A help button in any window opens what the menu's "&Inhalt" opens.
     helpWindow = this;
@@ -536,6 +539,7 @@ void TForm1::Activate(const QStringList& arguments)
         return;
     m_activated = true;
     m_state->ReadAllSettings();
+    m_utilities->SettingsRead();
     if (const QScreen* screen = this->screen())
         m_state->settings().LogPixels = qRound(screen->logicalDotsPerInch());
     UpdateModeDisplay();

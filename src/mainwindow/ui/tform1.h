@@ -36,6 +36,7 @@ class SeriesController;
 class AuthoringCommands;
 class BoardCommands;
 class ExchangeCommands;
+class UtilityCommands;
 
 // The main window. It holds the one MainState and turns menu commands, keys and the
 // close button into calls on it; all decisions live there.
@@ -118,6 +119,8 @@ public:
     ExchangeCommands* exchange() const { return m_exchange; }
     // The exercise series: composing, packages and running.
     SeriesController* series() const { return m_series; }
+    // Mail, the note box and the program link fields.
+    UtilityCommands* utilities() const { return m_utilities; }
     // The info window shows an info point's text.
     void ShowInfoPoint(const ObjDataTyp& point);
     // Opens a point or link as a click in the learning view would.
@@ -204,6 +207,7 @@ private:
     BoardCommands* m_board = nullptr;
     ExchangeCommands* m_exchange = nullptr;
     SeriesController* m_series = nullptr;
+    UtilityCommands* m_utilities = nullptr;
 };
 
 } // namespace lw
