@@ -118,10 +118,10 @@ lw::Document freeAssignment()
 lw::Document boardSheet()
 {
     lw::Document doc = newDocument(0, 0, QStringLiteral("Tafelanschrieb Rom"));
-    lw::SheetSpec spec;
-    spec.ruling = lw::SheetRuling::Lineatur2;
-    spec.count = 2;
-    QImage sheet = lw::MakeSheet(QSize(64, 48), spec);
+    lw::SheetRequest request;
+    request.ruling = lw::SheetRuling::Lineatur2;
+    request.count = 2;
+    QImage sheet = lw::MakeSheet(QSize(64, 48), request);
     for (int x = 10; x < 40; ++x)
         sheet.setPixel(x, 20, qRgb(255, 255, 0));
     doc.Basisbild = sheet;

@@ -69,16 +69,16 @@ void staves(RulingPen& pen, int n)
     }
 }
 
-void table(RulingPen& pen, const SheetSpec& spec)
+void table(RulingPen& pen, const SheetRequest& request)
 {
     const int w = pen.width();
     const int h = pen.height();
-    const int left = roundHalfEven(spec.left * w / 100.0);
-    const int top = roundHalfEven(spec.top * h / 100.0);
-    const int right = roundHalfEven((1.0 - spec.right / 100.0) * (w - 1));
-    const int bottom = roundHalfEven((1.0 - spec.bottom / 100.0) * (h - 1));
-    const int rows = std::max(1, spec.count);
-    const int columns = std::max(1, spec.columns);
+    const int left = roundHalfEven(request.left * w / 100.0);
+    const int top = roundHalfEven(request.top * h / 100.0);
+    const int right = roundHalfEven((1.0 - request.right / 100.0) * (w - 1));
+    const int bottom = roundHalfEven((1.0 - request.bottom / 100.0) * (h - 1));
+    const int rows = std::max(1, request.count);
+    const int columns = std::max(1, request.columns);
     for (int k = 0; k <= rows; ++k)
         pen.horizontal(top + roundHalfEven(double(k) * (bottom - top) / rows), left, right);
     for (int k = 0; k <= columns; ++k)
@@ -140,14 +140,14 @@ CountRange RulingCountRange(SheetRuling ruling)
     return {0, 0, 0};
 }
 
-void DrawRuling(QImage& sheet, const SheetSpec& spec)
+void DrawRuling(QImage& sheet, const SheetRequest& request)
 {
     if (sheet.isNull())
         return;
-    const CountRange range = RulingCountRange(spec.ruling);
-    const int n = std::clamp(spec.count, range.minimum, range.maximum);
-    RulingPen pen(sheet, spec.lineColour);
-    switch (spec.ruling) {
+    const CountRange range = RulingCountRange(request.ruling);
+    const int n = std::clamp(request.count, range.minimum, range.maximum);
+    RulingPen pen(sheet, request.lineColour);
+    switch (request.ruling) {
     case SheetRuling::Leer:
         break;
     case SheetRuling::Linien:
@@ -160,9 +160,9 @@ void DrawRuling(QImage& sheet, const SheetSpec& spec)
         staves(pen, n);
         break;
     case SheetRuling::Tabelle: {
-        SheetSpec clamped = spec;
+        SheetRequest clamped = request;
         clamped.count = n;
-        clamped.columns = std::clamp(spec.columns, 1, kBlattZahlMax);
+        clamped.columns = std::clamp(request.columns, 1, kBlattZahlMax);
         for (int* margin : {&clamped.left, &clamped.right, &clamped.top, &clamped.bottom})
             *margin = std::clamp(*margin, 0, 100);
         table(pen, clamped);
@@ -183,15 +183,15 @@ void DrawRuling(QImage& sheet, const SheetSpec& spec)
     }
 }
 
-QImage MakeSheet(QSize size, const SheetSpec& spec)
+QImage MakeSheet(QSize size, const SheetRequest& request)
 {
     if (size.isEmpty())
         return {};
     QImage sheet(size, QImage::Format_ARGB32);
     if (sheet.isNull())
         return {};
-    sheet.fill(QColor::fromRgb(spec.background));
-    DrawRuling(sheet, spec);
+    sheet.fill(QColor::fromRgb(request.background));
+    DrawRuling(sheet, request);
     return sheet;
 }
 
@@ -209,13 +209,13 @@ QSize NewSheetSize(QSize area, const DokSeitRatioEinstellungen& ratio)
     return {area.width(), heightForWidth};
 }
 
-bool ParseSheetKind(const QString& text, SheetSpec& spec)
+bool ParseSheetKind(const QString& text, SheetRequest& request)
 {
     const QString kind = text.section(QLatin1Char(':'), 0, 0).trimmed().toLower();
     const QString value = text.section(QLatin1Char(':'), 1);
     if (kind == u"weiss" || kind == u"gruen") {
-        spec.ruling = SheetRuling::Leer;
-        spec.background = kind == u"weiss" ? qRgb(255, 255, 255) : qRgb(0, 64, 0);
+        request.ruling = SheetRuling::Leer;
+        request.background = kind == u"weiss" ? qRgb(255, 255, 255) : qRgb(0, 64, 0);
         return value.isEmpty();
     }
     const struct {
@@ -231,16 +231,16 @@ bool ParseSheetKind(const QString& text, SheetSpec& spec)
         bool ok = false;
         bool okColumns = true;
         if (k.ruling == SheetRuling::Tabelle) {
-            spec.count = value.section(QLatin1Char('x'), 0, 0).toInt(&ok);
-            spec.columns = value.section(QLatin1Char('x'), 1).toInt(&okColumns);
+            request.count = value.section(QLatin1Char('x'), 0, 0).toInt(&ok);
+            request.columns = value.section(QLatin1Char('x'), 1).toInt(&okColumns);
         } else {
-            spec.count = value.toInt(&ok);
+            request.count = value.toInt(&ok);
         }
         const CountRange range = RulingCountRange(k.ruling);
-        spec.ruling = k.ruling;
-        return ok && okColumns && spec.count >= range.minimum && spec.count <= range.maximum &&
+        request.ruling = k.ruling;
+        return ok && okColumns && request.count >= range.minimum && request.count <= range.maximum &&
                (k.ruling != SheetRuling::Tabelle ||
-                (spec.columns >= 1 && spec.columns <= kBlattZahlMax));
+                (request.columns >= 1 && request.columns <= kBlattZahlMax));
     }
     return false;
 }

@@ -22,7 +22,7 @@ enum class SheetRuling {
     Lineatur4
 };
 
-struct SheetSpec {
+struct SheetRequest {
     SheetRuling ruling = SheetRuling::Leer;
     int count = 0;   // lines, squares, staves, handwriting groups; table rows
     int columns = 0; // table columns
@@ -45,9 +45,9 @@ CountRange RulingCountRange(SheetRuling ruling);
 constexpr int kBlattZahlMax = 200;
 
 // Draws the ruling into a sheet already filled with the background.
-void DrawRuling(QImage& sheet, const SheetSpec& spec);
+void DrawRuling(QImage& sheet, const SheetRequest& request);
 // A whole sheet: the background and the ruling.
-QImage MakeSheet(QSize size, const SheetSpec& spec);
+QImage MakeSheet(QSize size, const SheetRequest& request);
 
 // The size of a new sheet for the view's picture area: the whole area, or with a fixed
 // page ratio the smallest sheet of that ratio that covers the area.
@@ -55,6 +55,6 @@ QSize NewSheetSize(QSize area, const DokSeitRatioEinstellungen& ratio);
 
 // Parses "linien:10", "kariert:30", "noten:5", "tabelle:6x3", "lineatur3:9", "weiss",
 // "gruen"; false for anything else.
-bool ParseSheetKind(const QString& text, SheetSpec& spec);
+bool ParseSheetKind(const QString& text, SheetRequest& request);
 
 } // namespace lw

@@ -39,9 +39,9 @@ QList<int> steps(int from, int to, int step)
     return r;
 }
 
-SheetSpec spec(SheetRuling ruling, int count, int columns = 0, int margin = 5)
+SheetRequest request(SheetRuling ruling, int count, int columns = 0, int margin = 5)
 {
-    SheetSpec s;
+    SheetRequest s;
     s.ruling = ruling;
     s.count = count;
     s.columns = columns;
@@ -51,7 +51,7 @@ SheetSpec spec(SheetRuling ruling, int count, int columns = 0, int margin = 5)
 
 } // namespace
 
-Q_DECLARE_METATYPE(lw::SheetSpec)
+Q_DECLARE_METATYPE(lw::SheetRequest)
 
 class TestBoardSheets : public QObject {
     Q_OBJECT
@@ -71,7 +71,7 @@ private slots:
 
 void TestBoardSheets::rulings_data()
 {
-    QTest::addColumn<SheetSpec>("spec");
+    QTest::addColumn<SheetRequest>("request");
     QTest::addColumn<QSize>("size");
     // Where the lines cross one column (x) and one row (y) of the sheet.
     QTest::addColumn<int>("x");
@@ -80,58 +80,58 @@ void TestBoardSheets::rulings_data()
     QTest::addColumn<QList<int>>("columns");
 
     QTest::newRow("Linien weit (10) on 600 pixels")
-        << spec(SheetRuling::Linien, 10) << QSize(800, 600) << 400 << steps(59, 599, 60) << 30
+        << request(SheetRuling::Linien, 10) << QSize(800, 600) << 400 << steps(59, 599, 60) << 30
         << QList<int>{};
     QTest::newRow("Linien eng (20), spacing rounded down")
-        << spec(SheetRuling::Linien, 20) << QSize(300, 610) << 100 << steps(29, 609, 30) << 40
+        << request(SheetRuling::Linien, 20) << QSize(300, 610) << 100 << steps(29, 609, 30) << 40
         << QList<int>{};
     // d = 300 div 20 = 15; rows 0..285 (300 lies outside), columns 0..390
-    QTest::newRow("Kariert groß (20)") << spec(SheetRuling::Kariert, 20) << QSize(400, 300) << 7
+    QTest::newRow("Kariert groß (20)") << request(SheetRuling::Kariert, 20) << QSize(400, 300) << 7
                                        << steps(0, 285, 15) << 7 << steps(0, 390, 15);
     // u = 320 / 32 = 10: staff r at 90 r + 50 .. 90
     QTest::newRow("Notenlinien weit (3)")
-        << spec(SheetRuling::Noten, 3) << QSize(500, 320) << 250
+        << request(SheetRuling::Noten, 3) << QSize(500, 320) << 250
         << (steps(50, 90, 10) + steps(140, 180, 10) + steps(230, 270, 10)) << 10 << QList<int>{};
     // u = 500 / 68, f = 7: the staves start at rnd(9 r u), the lines follow f apart
     QTest::newRow("Notenlinien eng (7)")
-        << spec(SheetRuling::Noten, 7) << QSize(100, 500) << 50
+        << request(SheetRuling::Noten, 7) << QSize(100, 500) << 50
         << QList<int>{35,  42,  49,  56,  63,  101, 108, 115, 122, 129, 167, 174,
                       181, 188, 195, 234, 241, 248, 255, 262, 300, 307, 314, 321,
                       328, 366, 373, 380, 387, 394, 432, 439, 446, 453, 460}
         << 10 << QList<int>{};
     // left = top = 10, right = bottom = rnd(0.9 · 100) = 90
     QTest::newRow("Tabelle 2x2, 10 % Rand")
-        << spec(SheetRuling::Tabelle, 2, 2, 10) << QSize(101, 101) << 30 << QList<int>{10, 50, 90}
+        << request(SheetRuling::Tabelle, 2, 2, 10) << QSize(101, 101) << 30 << QList<int>{10, 50, 90}
         << 30 << QList<int>{10, 50, 90};
     QTest::newRow("Tabelle ohne Rand")
-        << spec(SheetRuling::Tabelle, 3, 1, 0) << QSize(100, 91) << 30 << QList<int>{0, 30, 60, 90}
+        << request(SheetRuling::Tabelle, 3, 1, 0) << QSize(100, 91) << 30 << QList<int>{0, 30, 60, 90}
         << 40 << QList<int>{0, 99};
     // span 179: v = 107, b = 31, a = 33, c = 41
-    QTest::newRow("Lineatur 1 (1)") << spec(SheetRuling::Lineatur1, 1) << QSize(200, 200) << 100
+    QTest::newRow("Lineatur 1 (1)") << request(SheetRuling::Lineatur1, 1) << QSize(200, 200) << 100
                                     << QList<int>{31, 64, 105, 138} << 100 << QList<int>{10, 189};
     // v = 125, b = 29, a = 38, c = 48
-    QTest::newRow("Lineatur 2 (1)") << spec(SheetRuling::Lineatur2, 1) << QSize(200, 200) << 100
+    QTest::newRow("Lineatur 2 (1)") << request(SheetRuling::Lineatur2, 1) << QSize(200, 200) << 100
                                     << QList<int>{29, 67, 115, 153} << 40 << QList<int>{10, 189};
-    QTest::newRow("Lineatur 3 (1)") << spec(SheetRuling::Lineatur3, 1) << QSize(200, 200) << 100
+    QTest::newRow("Lineatur 3 (1)") << request(SheetRuling::Lineatur3, 1) << QSize(200, 200) << 100
                                     << QList<int>{67, 115} << 100 << QList<int>{10, 189};
     QTest::newRow("Lineatur 3, outside the middle band")
-        << spec(SheetRuling::Lineatur3, 1) << QSize(200, 200) << 100 << QList<int>{67, 115} << 40
+        << request(SheetRuling::Lineatur3, 1) << QSize(200, 200) << 100 << QList<int>{67, 115} << 40
         << QList<int>{};
-    QTest::newRow("Lineatur 4 (1)") << spec(SheetRuling::Lineatur4, 1) << QSize(200, 200) << 100
+    QTest::newRow("Lineatur 4 (1)") << request(SheetRuling::Lineatur4, 1) << QSize(200, 200) << 100
                                     << QList<int>{115} << 100 << QList<int>{};
     // Two groups: span 179, v = rnd(62.65) = 63, group 1 starts at 10 + rnd(89.5 + 9.45)
     QTest::newRow("Lineatur 4 (2)")
-        << spec(SheetRuling::Lineatur4, 2) << QSize(200, 200) << 100
+        << request(SheetRuling::Lineatur4, 2) << QSize(200, 200) << 100
         << QList<int>{19 + 19 + 24, 109 + 19 + 24} << 100 << QList<int>{};
 }
 
 void TestBoardSheets::rulings()
 {
-    QFETCH(SheetSpec, spec);
+    QFETCH(SheetRequest, request);
     QFETCH(QSize, size);
     QFETCH(int, x);
     QFETCH(int, y);
-    const QImage sheet = MakeSheet(size, spec);
+    const QImage sheet = MakeSheet(size, request);
     QCOMPARE(sheet.size(), size);
     QTEST(lineRows(sheet, x), "rows");
     QTEST(lineColumns(sheet, y), "columns");
@@ -139,7 +139,7 @@ void TestBoardSheets::rulings()
 
 void TestBoardSheets::backgroundAndLineColours()
 {
-    SheetSpec green = spec(SheetRuling::Kariert, 10);
+    SheetRequest green = request(SheetRuling::Kariert, 10);
     green.background = qRgb(0, 64, 0);
     green.lineColour = qRgb(255, 255, 255);
     const QImage sheet = MakeSheet(QSize(100, 100), green);
@@ -209,9 +209,9 @@ void TestBoardSheets::hugeCountsStayBounded()
 {
     // More lines than pixel rows: one line per row at most, and the table's counts and
     // margins are clamped before anything is drawn.
-    const QImage lines = MakeSheet(QSize(50, 40), spec(SheetRuling::Linien, 1000000));
+    const QImage lines = MakeSheet(QSize(50, 40), request(SheetRuling::Linien, 1000000));
     QCOMPARE(lineRows(lines, 10).size(), 40);
-    SheetSpec table = spec(SheetRuling::Tabelle, 2000000000, 2000000000, -70);
+    SheetRequest table = request(SheetRuling::Tabelle, 2000000000, 2000000000, -70);
     table.right = 1000;
     const QImage t = MakeSheet(QSize(60, 60), table);
     QVERIFY(!t.isNull());
@@ -244,7 +244,7 @@ void TestBoardSheets::sheetKinds_data()
 void TestBoardSheets::sheetKinds()
 {
     QFETCH(QString, text);
-    SheetSpec parsed;
+    SheetRequest parsed;
     QTEST(ParseSheetKind(text, parsed), "ok");
     QTEST(int(parsed.ruling), "ruling");
     QTEST(parsed.count, "count");

@@ -34,7 +34,7 @@ struct CommandLine {
     bool uncover = false;
     int mode = 0; // render: the view mode; series-pack: the series mode
     // sheet: the board sheet named by its kind ("linien:10", "tabelle:6x3", ...)
-    lw::SheetSpec sheet;
+    lw::SheetRequest sheet;
     // net-initiate and net-join: the communication folder and channel, message files
     // instead of mailboxes, the participant's name and answer seed, when the initiator
     // stops (participants finished, seconds at most)

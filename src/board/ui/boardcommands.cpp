@@ -221,11 +221,11 @@ void BoardCommands::buildSheetMenu()
     };
     const auto fixed = [this](SheetRuling ruling, int count, int columns = 0) {
         return [this, ruling, count, columns] {
-            SheetSpec spec;
-            spec.ruling = ruling;
-            spec.count = count;
-            spec.columns = columns;
-            NewSheet(spec);
+            SheetRequest request;
+            request.ruling = ruling;
+            request.count = count;
+            request.columns = columns;
+            NewSheet(request);
         };
     };
     const auto freeEntry = [this](const char* title, SheetRuling ruling) {
@@ -233,17 +233,17 @@ void BoardCommands::buildSheetMenu()
     };
     add("LeeresBlattWeiss1", "Leeres Blatt - weiß", fixed(SheetRuling::Leer, 0));
     add("LeeresBlattTafelgruen1", "Leeres Blatt - tafelgrün", [this] {
-        SheetSpec spec;
-        spec.background = qRgb(0, 64, 0);
-        NewSheet(spec);
+        SheetRequest request;
+        request.background = qRgb(0, 64, 0);
+        NewSheet(request);
     });
     add("LeeresBlattFrei1", "Leeres Blatt - frei...", [this] {
         const QColor c = QColorDialog::getColor(Qt::white, &m_form, QString());
         if (!c.isValid())
             return;
-        SheetSpec spec;
-        spec.background = c.rgb();
-        NewSheet(spec);
+        SheetRequest request;
+        request.background = c.rgb();
+        NewSheet(request);
     });
     m_blattMenu->addSeparator();
     add("Linienweit1", "Linien weit (10)", fixed(SheetRuling::Linien, 10));
@@ -616,28 +616,28 @@ void BoardCommands::showSheet(const QImage& picture, const QString& title)
     m_state.ShowBoardSheet(picture, title);
 }
 
-void BoardCommands::NewSheet(const SheetSpec& spec)
+void BoardCommands::NewSheet(const SheetRequest& request)
 {
     if (!m_state.ConfirmLeaveDocument())
         return;
     const QSize area = m_form.learningView()->size();
-    const QImage sheet = MakeSheet(NewSheetSize(area, m_state.settings()), spec);
+    const QImage sheet = MakeSheet(NewSheetSize(area, m_state.settings()), request);
     if (!sheet.isNull())
         showSheet(sheet, kNeuerAnschrieb);
 }
 
 void BoardCommands::FreeSheet(const QString& title, SheetRuling ruling)
 {
-    SheetSpec spec;
-    if (m_countDialog->Execute(title, ruling, m_board.sheets, spec))
-        NewSheet(spec);
+    SheetRequest request;
+    if (m_countDialog->Execute(title, ruling, m_board.sheets, request))
+        NewSheet(request);
 }
 
 void BoardCommands::TableSheet()
 {
-    SheetSpec spec;
-    if (m_tableDialog->Execute(m_board.sheets, spec))
-        NewSheet(spec);
+    SheetRequest request;
+    if (m_tableDialog->Execute(m_board.sheets, request))
+        NewSheet(request);
 }
 
 bool BoardCommands::OpenPictureFile(const QString& path)

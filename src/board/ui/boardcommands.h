@@ -39,7 +39,7 @@ public:
     void BereichBtnClick();
 
     // Board sheets: the save question, then the sheet in the size of the picture area.
-    void NewSheet(const SheetSpec& spec);
+    void NewSheet(const SheetRequest& request);
     // "frei...": the count dialog, then the sheet.
     void FreeSheet(const QString& title, SheetRuling ruling);
     void TableSheet();

@@ -92,7 +92,7 @@ TBlattAnzahlForm::TBlattAnzahlForm(QWidget* parent)
 }
 
 bool TBlattAnzahlForm::Execute(const QString& title, SheetRuling ruling, SheetDialogMemory& memory,
-                               SheetSpec& spec)
+                               SheetRequest& request)
 {
     setWindowTitle(title);
     AnzEdit->SetValue(memory.count(ruling));
@@ -103,10 +103,10 @@ bool TBlattAnzahlForm::Execute(const QString& title, SheetRuling ruling, SheetDi
         return false;
     memory.lineColour = toRgb(StrichfarbeBtn->colour());
     memory.background = toRgb(HintergrundfarbeBtn->colour());
-    spec.ruling = ruling;
-    spec.count = memory.remember(ruling, AnzEdit->GetValue());
-    spec.lineColour = memory.lineColour;
-    spec.background = memory.background;
+    request.ruling = ruling;
+    request.count = memory.remember(ruling, AnzEdit->GetValue());
+    request.lineColour = memory.lineColour;
+    request.background = memory.background;
     return true;
 }
 
@@ -165,7 +165,7 @@ TBlattTabelleForm::TBlattTabelleForm(QWidget* parent)
     ApplyDialogLook(this);
 }
 
-bool TBlattTabelleForm::Execute(SheetDialogMemory& memory, SheetSpec& spec)
+bool TBlattTabelleForm::Execute(SheetDialogMemory& memory, SheetRequest& request)
 {
     ZeilenEdit->SetValue(memory.rows);
     SpaltenEdit->SetValue(memory.columns);
@@ -189,18 +189,18 @@ bool TBlattTabelleForm::Execute(SheetDialogMemory& memory, SheetSpec& spec)
     memory.right = std::clamp(RechtsEdit->GetValue(), 0, 100);
     memory.top = std::clamp(ObenEdit->GetValue(), 0, 100);
     memory.bottom = std::clamp(UntenEdit->GetValue(), 0, 100);
-    spec = SheetSpec{};
-    spec.ruling = SheetRuling::Tabelle;
-    spec.count = memory.rows;
-    spec.columns = memory.columns;
-    spec.lineColour = memory.tableLineColour;
-    spec.background = memory.tableBackground;
+    request = SheetRequest{};
+    request.ruling = SheetRuling::Tabelle;
+    request.count = memory.rows;
+    request.columns = memory.columns;
+    request.lineColour = memory.tableLineColour;
+    request.background = memory.tableBackground;
     // Without the box ticked the table keeps the usual 5 % all round.
     if (memory.margins) {
-        spec.left = memory.left;
-        spec.right = memory.right;
-        spec.top = memory.top;
-        spec.bottom = memory.bottom;
+        request.left = memory.left;
+        request.right = memory.right;
+        request.top = memory.top;
+        request.bottom = memory.bottom;
     }
     return true;
 }

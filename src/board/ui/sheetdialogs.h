@@ -20,7 +20,7 @@ public:
     // Shows the dialog for a ruling with the title of its entry; on OK the count is
     // clamped to the ruling's range and remembered with the colours. False on cancel.
     bool Execute(const QString& title, SheetRuling ruling, SheetDialogMemory& memory,
-                 SheetSpec& spec);
+                 SheetRequest& request);
 
     TNumEditZ* AnzEdit = nullptr;
     ColourButton* StrichfarbeBtn = nullptr;
@@ -32,7 +32,7 @@ class TBlattTabelleForm : public QDialog {
     Q_OBJECT
 public:
     explicit TBlattTabelleForm(QWidget* parent = nullptr);
-    bool Execute(SheetDialogMemory& memory, SheetSpec& spec);
+    bool Execute(SheetDialogMemory& memory, SheetRequest& request);
 
     TNumEditZ* ZeilenEdit = nullptr;
     TNumEditZ* SpaltenEdit = nullptr;
