@@ -38,9 +38,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CONTACT "Lernwerk developers <lernwerk@lernwerk.de>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "authoring and learning with interactive teaching material")
+# The synopsis comes from the summary above; this is the long description below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "authoring and learning with interactive teaching material\n"
-  " Lernwerk lets teachers build topic documents - a picture with labels, info\n"
+  "Lernwerk lets teachers build topic documents - a picture with labels, info\n"
   " points and query fields, cloze texts, C-tests, single and multiple-choice\n"
   " questions, cluster and cross-assignment exercises and crosswords - and\n"
   " lets pupils learn with them, be tested in timed and graded exercises, and\n"

@@ -38,10 +38,14 @@ ProgramFolders LocateProgramFolders(const QString& programFolder, const QString&
     const QString data =
         dataFolder.isEmpty() ? QString() : WithTrailingSeparator(QDir::cleanPath(dataFolder));
 
+    // Installed (the read-only data beside the program's folder): nothing is ever written
+    // into the installation, even where it could be (as root).
+    const QString shared = QDir::cleanPath(program + QStringLiteral("../share/lernwerk"));
+    const bool installed = QFileInfo(shared).isDir();
     const auto readOnly = [&](const QString& name) -> QString { return program + name + u'/'; };
     const auto written = [&](const QString& name) -> QString {
         const QString inProgram = readOnly(name);
-        if (data.isEmpty() || writable(inProgram))
+        if (data.isEmpty() || (!installed && writable(inProgram)))
             return inProgram;
         return data + name + u'/';
     };
@@ -60,8 +64,7 @@ ProgramFolders LocateProgramFolders(const QString& programFolder, const QString&
 
     // Installed: the read-only data beside the program's folder, the central file in
     // the system's configuration, the start in the user's documents.
-    const QString shared = QDir::cleanPath(program + QStringLiteral("../share/lernwerk"));
-    if (QFileInfo(shared).isDir()) {
+    if (installed) {
         const QString share = WithTrailingSeparator(shared);
         f.Sound = share + QStringLiteral("sound/");
         f.Hilfe = share + QStringLiteral("hilfe/");

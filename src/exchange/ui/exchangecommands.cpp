@@ -54,7 +54,9 @@ ExchangeCommands::ExchangeCommands(TForm1& form)
     QMenu* hilfe = form.findChild<QMenu*>(QStringLiteral("HilfeMenu"));
     QMenu* menu = new QMenu(QStringLiteral("Tausch&börse"), &form);
     menu->setObjectName(QStringLiteral("TauschboerseMenu"));
-    form.menuBar()->insertMenu(hilfe->menuAction(), menu);
+    // Before the authoring menu, which stays the last before "&Hilfe".
+    QMenu* authoring = form.findChild<QMenu*>(QStringLiteral("AutorenfunktionMenu"));
+    form.menuBar()->insertMenu(authoring ? authoring->menuAction() : hilfe->menuAction(), menu);
     const auto add = [this](QMenu* m, const char* name, const QString& text, void (ExchangeCommands::*slot)()) {
         QAction* a = m->addAction(text);
         a->setObjectName(QString::fromLatin1(name));

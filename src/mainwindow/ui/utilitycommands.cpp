@@ -55,20 +55,25 @@ UtilityCommands::UtilityCommands(TForm1& form, Shell& shell, QWidget* toolBar, Q
     }
 
     // The tool bar: the mail button, then the link fields under their caption, before
-    // the stretch that closes the bar.
-    const int at = tools.count() - 1;
-    THoverPanel* mailButton = ToolBarPanel(new THoverPanel(toolBar), u"EMailBtn"_s, u"E-Mail"_s,
+    // the stretch that closes the bar. Like the board's buttons they may be cut off in a
+    // low window rather than make the window taller than a classroom screen.
+    auto* box = new QWidget(toolBar);
+    box->setObjectName(u"HilfsmittelPan"_s);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(tools.spacing());
+    THoverPanel* mailButton = ToolBarPanel(new THoverPanel(box), u"EMailBtn"_s, u"E-Mail"_s,
                                            u"Dokument per E-Mail versenden"_s, kMailPanelHeight);
     connect(mailButton, &THoverPanel::clicked, this, &UtilityCommands::EMailClick);
-    tools.insertWidget(at, mailButton);
-    auto* caption = new QLabel(u"Externe Programme"_s, toolBar);
+    column->addWidget(mailButton);
+    auto* caption = new QLabel(u"Externe Programme"_s, box);
     caption->setObjectName(u"ExterneProgrammeLabel"_s);
     caption->setAlignment(Qt::AlignHCenter);
-    tools.insertWidget(at + 1, caption);
+    column->addWidget(caption);
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
     for (int field = 0; field < kLinkFieldCount; ++field) {
-        auto* button = new LinkFieldButton(toolBar);
+        auto* button = new LinkFieldButton(box);
         ToolBarPanel(button, u"Verknuepfungsfeld%1"_s.arg(field + 1), DefaultLinkCaption(field),
                      DefaultLinkHint(field), kLinkButtonHeight);
         button->setFixedSize(kLinkButtonWidth, kLinkButtonHeight);
@@ -78,7 +83,10 @@ UtilityCommands::UtilityCommands(TForm1& form, Shell& shell, QWidget* toolBar, Q
         m_linkButtons[field] = button;
     }
     row->addStretch(1);
-    tools.insertLayout(at + 2, row);
+    column->addLayout(row);
+    box->setMinimumHeight(1);
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    tools.insertWidget(tools.count() - 1, box);
 }
 
 UtilityCommands::~UtilityCommands() = default;
