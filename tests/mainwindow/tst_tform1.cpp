@@ -609,9 +609,10 @@ void TestTForm1::shiftAltGBringsTheWindowBack()
     QVERIFY(w->showAndWait());
     (*w)->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&**w));
+    // Moved away and made smaller than the designed size.
     (*w)->move(300, 200);
-    (*w)->resize(700, 500);
-    QTRY_COMPARE((*w)->size(), QSize(700, 500));
+    (*w)->resize(700, 600);
+    QTRY_COMPARE((*w)->size(), QSize(700, 600));
 
     QTest::keyClick(&**w, Qt::Key_G, Qt::ShiftModifier | Qt::AltModifier);
 

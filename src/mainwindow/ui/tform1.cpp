@@ -490,10 +490,6 @@ void TForm1::buildPanels()
     m_toolBar->setAutoFillBackground(true);
     auto* tools = new QVBoxLayout(m_toolBar);
     tools->setContentsMargins(4, 4, 4, 4);
-    // In a low window the bottom of the tool bar is cut off rather than the window made
-    // taller than the screen.
-    tools->setSizeConstraint(QLayout::SetNoConstraint);
-    m_toolBar->setMinimumHeight(1);
     m_collapseButton = new THoverPanel(central);
     m_collapseButton->setObjectName(QStringLiteral("KlappBtn"));
     m_collapseButton->setFixedWidth(16);
