@@ -2,6 +2,7 @@
 
 #include "board/boardshapes.h"
 #include "common/rounding.h"
+#include "common/screenpoints.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,8 +10,6 @@
 namespace lw {
 
 namespace {
-
-constexpr double kBildschirmDpi = 96.0;
 
 bool isShapePen(int pen)
 {
@@ -159,7 +158,7 @@ QRect Blackboard::WriteText(QImage& view, QPoint topLeft, const QString& text)
     if (text.isEmpty() || view.isNull())
         return {};
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(roundHalfEven(TextPoints(choice.size) * kBildschirmDpi / 72.0));
+    font.setPixelSize(PointsToPixels(TextPoints(choice.size)));
     const QFontMetrics metrics(font);
     const QRect box(topLeft, QSize(metrics.horizontalAdvance(text) + 2, metrics.height()));
     QPainter p(&view);

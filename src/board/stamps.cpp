@@ -1,6 +1,7 @@
 #include "board/stamps.h"
 
 #include "common/rounding.h"
+#include "common/screenpoints.h"
 #include "page/symbolfont.h"
 #include "platform/cp1252.h"
 #include "platform/settingsstore.h"
@@ -20,7 +21,6 @@ QString fontKey(int stamp)
     return QStringLiteral("Symbolstempel-Fontname%1").arg(stamp);
 }
 
-constexpr double kBildschirmDpi = 96.0;
 constexpr int kBildGross = 36;
 constexpr int kBildKlein = 18;
 constexpr int kBildSchrifthoehe = 40;
@@ -90,7 +90,7 @@ QRect DrawStamp(QImage& view, QPoint p, const StampTable& table, int stamp, int 
 {
     const std::size_t i = index(stamp);
     const Glyph glyph = GlyphFor(table.Zeichen[i], table.Fontname[i]);
-    const QFont font = GlyphFont(glyph, roundHalfEven(points * kBildschirmDpi / 72.0));
+    const QFont font = GlyphFont(glyph, PointsToPixels(points));
     const int height = QFontMetrics(font).height();
     return drawGlyph(view, glyph, font, p.x() + 5, p.y() + 1 - height / 2, rgb);
 }

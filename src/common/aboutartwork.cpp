@@ -11,7 +11,7 @@ const QColor kBlue(52, 84, 148);
 const QColor kCover(96, 130, 192);
 const QColor kPaper(255, 255, 255);
 const QColor kInk(81, 81, 78);
-const QColor kCream(244, 241, 226);
+const QColor kCardCream(244, 241, 226);
 
 QImage canvas(int width, int height)
 {
@@ -88,7 +88,7 @@ QImage AboutWorksheetPicture()
     for (int i = 2; i >= 0; --i) {
         const QRectF sheet(14 + i * 8, 4 + i * 6, 70, 88);
         p.setPen(QPen(QColor(171, 169, 158), 1));
-        p.setBrush(i == 0 ? kPaper : kCream);
+        p.setBrush(i == 0 ? kPaper : kCardCream);
         p.drawRect(sheet);
     }
     const QRectF front(14, 4, 70, 88);

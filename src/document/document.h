@@ -32,6 +32,9 @@ struct RandTyp {
 };
 
 // One cell of the 16 x 12 table of tabular cloze, cluster and cross-assignment documents.
+// Largest picture size of a table cell (Groesse), in the layouts' steps.
+constexpr int kZellGroesseMax = 200;
+
 struct lueckentabellearrtyp {
     QString Text;
     QImage Bild;
@@ -122,6 +125,23 @@ struct HeaderDataTyp {
 // Cover state in the learning view; the exercise engine adds its own values.
 constexpr qint32 kZustandVerdeckt = -1;
 constexpr qint32 kZustandAufgedeckt = 0;
+
+// Sides of the box around the text position (KAusr, KAusrLetzte).
+enum Seite : int {
+    kSeiteAutomatisch = 0,
+    kSeiteRechts = 1,
+    kSeiteOben = 2,
+    kSeiteLinks = 3,
+    kSeiteUnten = 4,
+    kSeiteMittig = 5,
+};
+
+// How the lines of an object's text are set (TAusr).
+enum Textsatz : int {
+    kTAusrLinks = 0,
+    kTAusrMitte = 1,
+    kTAusrRechts = 2,
+};
 
 struct ObjDataTyp {
     QString Kennung; // at most 8 characters; not stored

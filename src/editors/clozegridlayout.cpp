@@ -22,9 +22,6 @@ constexpr double kPictureTop = 0.0035;       // of the page height
 constexpr double kBoxPart = 0.95;            // of the cell width
 constexpr double kPictureLine = 1.115;       // a picture's line at the reference width
 constexpr double kPictureRoom = 0.028;       // of the page height
-constexpr double kReferenceWidth = 870.0;
-constexpr int kGroesseMax = 200;
-constexpr qint32 kKAusrUnten = 4;
 constexpr qint32 kTAusrMitte = 1;
 
 bool isCellObject(qint32 typ)
@@ -81,7 +78,7 @@ void placeCell(ObjDataTyp& o, const lueckentabellearrtyp& cell, qint32 art, doub
     const double w = pass.page.width;
     const double h = pass.page.height;
     o.Ebene = kEbeneTexteBilder;
-    o.KAusr = kKAusrUnten;
+    o.KAusr = kSeiteUnten;
     o.Sx = o.Kx = x / w;
     o.Sy = o.Ky = y / h;
     o.MaxBreite = kBoxPart * pass.grid.cellWidth / w;
@@ -195,7 +192,7 @@ int ClozeCellHeight(qint32 art, qint32 groesse, const ClozeGridGeometry& grid, Q
     case kZelleFixesBild:
     case kZelleAbfrageBild:
     case kZelleBildLink: {
-        const int g = std::clamp(groesse, 0, kGroesseMax);
+        const int g = std::clamp(groesse, 0, kZellGroesseMax);
         return std::max(0, roundHalfEven((g * 2 + 22) * kPictureLine * page.width() /
                                              kReferenceWidth +
                                          kPictureRoom * page.height()));

@@ -12,7 +12,6 @@ namespace lw {
 
 namespace {
 
-constexpr qint32 kKAusrRechts = 1;
 
 void addWrongWords(Document& doc)
 {
@@ -27,7 +26,7 @@ void addWrongWords(Document& doc)
             word.chop(1);
         const int index =
             doc.AddObject(kTypFalschesWort, kEbeneBasisbild, word, 0, 0.0, 0.0, 0.0, 0.0, -1);
-        doc.Objektliste[index].KAusr = kKAusrRechts;
+        doc.Objektliste[index].KAusr = kSeiteRechts;
         ++added;
     }
 }

@@ -14,7 +14,6 @@ namespace lw {
 namespace {
 
 // A cloze's text at the reference page width of 870 pixels.
-constexpr double kReferenceWidth = 870.0;
 constexpr double kReferenceHeight = 22.0;
 constexpr double kShrinkPart = 0.1;
 

@@ -8,6 +8,9 @@
 
 namespace lw {
 
+// The page width at which the cloze sizes are given; other widths scale them.
+constexpr double kReferenceWidth = 870.0;
+
 class Document;
 
 // Below this character height a cloze stops shrinking and may run past its margin.

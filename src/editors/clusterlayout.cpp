@@ -20,10 +20,7 @@ constexpr double kKopfband = 0.05;     // of the page height, above the first ro
 constexpr double kBoxBreite = 0.95;    // of the column width
 constexpr double kBoxHoehe = 0.85;     // of the row height
 constexpr double kSchrumpfProKorb = 0.1;
-constexpr int kGroesseMax = 200;
 constexpr int kKennungLaenge = 20;
-constexpr qint32 kKAusrMittig = 5;
-constexpr qint32 kTAusrZentriert = 1;
 
 // The "?" markers at the top of the baskets during an exercise.
 constexpr Colour kMarkeFarbe = 0xE8EDEC;
@@ -90,7 +87,7 @@ void buildObjects(Document& doc, QSize page, Random& random)
             const int index = doc.AddObject(typ, kEbeneTexteBilder, QString(), 0, x, y, x, y,
                                             query ? ++frageNummer : -1);
             ObjDataTyp& o = doc.Objektliste[index];
-            o.KAusr = kKAusrMittig;
+            o.KAusr = kSeiteMittig;
             o.MaxBreite = kBoxBreite * c / w;
             o.MaxHoehe = kBoxHoehe * r / h;
             o.KorbZeile = row;
@@ -104,7 +101,7 @@ void buildObjects(Document& doc, QSize page, Random& random)
                     o.Text = pictureIdentification(cell, random);
             } else {
                 o.Text = cell.Text;
-                o.TAusr = kTAusrZentriert;
+                o.TAusr = kTAusrMitte;
                 o.Fsize = ClusterFsize(0, columns);
             }
         }
@@ -153,7 +150,7 @@ void drawBaskets(QPainter& p, const Document& doc, QSize page, bool exerciseRuns
 int ClusterFsize(int groesse, int columns)
 {
     const double f = 1.0 - (columns - 2) * kSchrumpfProKorb;
-    const int s = std::clamp(groesse, 0, kGroesseMax);
+    const int s = std::clamp(groesse, 0, kZellGroesseMax);
     return roundHalfEven(((2.0 * s + 22.0) * f - 22.0) / 2.0);
 }
 

@@ -16,15 +16,12 @@ namespace {
 constexpr double kSpaltenDrei = 3.3; // column units of a three-column page
 constexpr double kVersatz = 0.25;    // of a column unit, between an element and the middle
 constexpr double kDritteSpalte = 2.3;
-constexpr double kBoxHoehe = 0.85; // of the row height
+constexpr double kElementHoehe = 0.85; // of the row height
 constexpr int kMindestZeichen = 4;
-constexpr int kGroesseMax = 200;
 constexpr qint32 kVerbinderDicke = 2;
 // Enough rounds to mix any table many times over; a source that never mixes stops here.
 constexpr int kMischRundenMax = 10000;
 
-enum : qint32 { kKAusrRechts = 1, kKAusrLinks = 3, kKAusrMittig = 5 };
-enum : qint32 { kTAusrLinks = 0, kTAusrMitte = 1, kTAusrRechts = 2 };
 
 bool isCrossObject(qint32 typ)
 {
@@ -69,7 +66,7 @@ CrossGeometry geometryFor(const Document& doc, QSize page, int columns, int rows
 // of its pairing (which draws the connector).
 struct Place {
     double x = 0; // pixels
-    qint32 kausr = kKAusrLinks;
+    qint32 kausr = kSeiteLinks;
     qint32 tausr = kTAusrRechts;
     bool second = false;
     bool hidden = false;
@@ -94,11 +91,11 @@ public:
         o.TAusr = place.tausr;
         o.BildKenn = pairing;
         o.MaxBreite = (m_g.u - m_g.e) / m_g.w;
-        o.MaxHoehe = kBoxHoehe * m_g.r / m_g.h;
-        o.Aktiv = !(place.kausr == kKAusrLinks);
+        o.MaxHoehe = kElementHoehe * m_g.r / m_g.h;
+        o.Aktiv = !(place.kausr == kSeiteLinks);
         if (picture) {
             o.Bild = cell.Bild;
-            o.Fsize = std::clamp(cell.Groesse, 0, kGroesseMax);
+            o.Fsize = std::clamp(cell.Groesse, 0, kZellGroesseMax);
         } else {
             o.Text = cell.Text.leftJustified(kMindestZeichen, u' ');
         }
@@ -145,10 +142,10 @@ void buildElements(Document& doc, QSize page)
             used.append(row);
     }
 
-    const Place left{g.left + g.u - g.e, kKAusrLinks, kTAusrRechts};
-    Place right{g.left + g.u + g.e, kKAusrRechts, kTAusrLinks, true};
+    const Place left{g.left + g.u - g.e, kSeiteLinks, kTAusrRechts};
+    Place right{g.left + g.u + g.e, kSeiteRechts, kTAusrLinks, true};
     if (columns == 3)
-        right = {g.left + g.u + g.e + roundHalfEven((g.u - g.e) / 2.0), kKAusrMittig, kTAusrMitte,
+        right = {g.left + g.u + g.e + roundHalfEven((g.u - g.e) / 2.0), kSeiteMittig, kTAusrMitte,
                  true};
     Builder builder(doc, g);
     for (const int row : std::as_const(used))
@@ -157,9 +154,9 @@ void buildElements(Document& doc, QSize page)
     if (columns != 3)
         return;
     const double third = g.left + roundHalfEven(g.u * kDritteSpalte);
-    Place twin{third - g.e, kKAusrLinks, kTAusrRechts};
+    Place twin{third - g.e, kSeiteLinks, kTAusrRechts};
     twin.hidden = true;
-    const Place outer{third + g.e, kKAusrRechts, kTAusrLinks, true};
+    const Place outer{third + g.e, kSeiteRechts, kTAusrLinks, true};
     for (const int row : std::as_const(used))
         builder.pair(cells[row][1], cells[row][2], row, twin, outer,
                      kPaar2Kennung + QString::number(row + 1));

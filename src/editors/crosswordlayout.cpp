@@ -20,7 +20,6 @@ constexpr double kBeschreibungTeil = 0.25; // of the usable width, the clue list
 constexpr double kSchriftHoehe = 22.0;     // at the reference width
 constexpr int kBeschreibungMax = 2000;     // characters of one clue that are drawn
 constexpr int kMarkeMax = 16;              // characters of a marker that are drawn
-constexpr qint32 kKAusrMittig = 5;
 const QString kZeilenende = QStringLiteral("\r\n");
 
 bool isEmptyCell(const QString& cell)
@@ -225,7 +224,7 @@ void CrosswordLayout(Document& doc, bool createObjects, const LayoutTarget& targ
                 doc.AddObject(kTypKreuzwortFeld, kEbeneTexteBilder,
                               doc.Header.Gitter[std::size_t(column)][std::size_t(row)], fsize,
                               at.x(), at.y(), at.x(), at.y(), -1);
-            doc.Objektliste[index].KAusr = kKAusrMittig;
+            doc.Objektliste[index].KAusr = kSeiteMittig;
         });
         return;
     }

@@ -17,7 +17,6 @@ namespace lw {
 
 namespace {
 
-constexpr qint32 kKAusrRechts = 1;
 constexpr double kAnswerShift = 0.06; // from the box to its answer
 
 bool IsLaidOut(qint32 typ)
@@ -29,15 +28,6 @@ bool IsLaidOut(qint32 typ)
 bool IsAnswer(qint32 typ)
 {
     return typ == kTypMCAntwortText || typ == kTypMCAntwortBild;
-}
-
-// Every laid-out object sits right of its place, which is its anchor too.
-int Add(Document& doc, qint32 typ, qint32 ebene, const QString& text, qint32 fsize, double x,
-        double y, qint32 frage)
-{
-    const int index = doc.AddObject(typ, ebene, text, fsize, x, y, x, y, frage);
-    doc.Objektliste[index].KAusr = kKAusrRechts;
-    return index;
 }
 
 // Pictures keep to a box width: their height limit follows the picture's shape and the
@@ -72,8 +62,8 @@ public:
     {
         const QuestionItems items = ReadQuestionItems(question.Text);
         const double width = 1.0 - m.L - m.R;
-        Add(m_doc, kTypFrageBeschriftung, 1, u"Frage Nr. %1 von %2"_s.arg(k).arg(n), -5, m.L,
-            m.T + 0.01, k);
+        AddQuestionObject(m_doc, kTypFrageBeschriftung, 1, u"Frage Nr. %1 von %2"_s.arg(k).arg(n),
+                          -5, m.L, m.T + 0.01, k);
         layQuestionText(items[kItemFrage], k);
         layPoints(question, items, k);
 
@@ -109,18 +99,19 @@ public:
             const QString sign = line.left(1);
             QString text = line.mid(1).trimmed();
             text.replace(u"<br>"_s, u"\r\n"_s);
-            const int box = Add(m_doc, kTypMCAntwortBox, 1, sign, 4, x, y, k);
+            const int box = AddQuestionObject(m_doc, kTypMCAntwortBox, 1, sign, 4, x, y, k);
             m_doc.Objektliste[box].AntwortAnz = count;
             m_doc.Objektliste[box].Bild = AnswerBoxPicture(sign == u"+"_s);
             if (!pictures) {
                 const int answer =
-                    Add(m_doc, kTypMCAntwortText, 1, text, 1, x + kAnswerShift, y, k);
+                    AddQuestionObject(m_doc, kTypMCAntwortText, 1, text, 1, x + kAnswerShift, y, k);
                 // Long answers wrap before the right margin.
                 m_doc.Objektliste[answer].MaxBreite =
                     std::max(0.05, 1.0 - m.R - (x + kAnswerShift));
             } else {
-                const int answer = Add(m_doc, kTypMCAntwortBild, 1, QString(),
-                                       roundHalfEven(pitch * 240) - 10, x + kAnswerShift, y, k);
+                const int answer =
+                    AddQuestionObject(m_doc, kTypMCAntwortBild, 1, QString(),
+                                      roundHalfEven(pitch * 240) - 10, x + kAnswerShift, y, k);
                 ObjDataTyp& a = m_doc.Objektliste[answer];
                 if (i < kBildAntwAnzahl)
                     a.Bild = question.BildAntw[i];
@@ -129,7 +120,8 @@ public:
             }
         }
         const double below = pictures ? 0.9 * pitch : pitch;
-        Add(m_doc, kTypWeiterButton, 1, u"OK"_s, 0, column, rowY(rows - 1) + below, k);
+        AddQuestionObject(m_doc, kTypWeiterButton, 1, u"OK"_s, 0, column, rowY(rows - 1) + below,
+                          k);
     }
 
 private:
@@ -140,7 +132,8 @@ private:
             shown.chop(1);
         const int longer = std::max<int>(0, int(std::min<qsizetype>(shown.size(), 1 << 20)) - 60);
         const int fsize = std::max(-1, 5 - longer / 12);
-        const int index = Add(m_doc, kTypMCFrageText, 1, shown, fsize, m.L, m.T + 0.08, k);
+        const int index =
+            AddQuestionObject(m_doc, kTypMCFrageText, 1, shown, fsize, m.L, m.T + 0.08, k);
         // The question wraps within the margins.
         m_doc.Objektliste[index].MaxBreite = std::max(0.05, 1.0 - m.L - m.R);
     }
@@ -151,7 +144,8 @@ private:
         double offset = 0.0;
         const auto point = [&](qint32 typ, const QString& text, const QString& title,
                                Colour titleColour, Colour background, qint32 opacity) {
-            const int index = Add(m_doc, typ, 1, text, 0, m.L + offset, m.T + 0.16, k);
+            const int index =
+                AddQuestionObject(m_doc, typ, 1, text, 0, m.L + offset, m.T + 0.16, k);
             ObjDataTyp& p = m_doc.Objektliste[index];
             p.PktCap = title;
             p.Farbe = titleColour;
@@ -173,7 +167,8 @@ private:
         const double aspect =
             picture.height() > 0 ? double(picture.width()) / picture.height() : 1.0;
         const int fsize = roundHalfEven(s / (std::max(aspect, 1.05) / 1.05));
-        const int index = Add(m_doc, kTypMCFrageBild, 1, QString(), fsize, m.L, yc, k);
+        const int index =
+            AddQuestionObject(m_doc, kTypMCFrageBild, 1, QString(), fsize, m.L, yc, k);
         ObjDataTyp& obj = m_doc.Objektliste[index];
         obj.Bild = picture;
         obj.MaxBreite = width * 0.4 / 0.9;
@@ -219,7 +214,7 @@ int MultipleChoiceLayout(Document& doc, bool createObjects, const LayoutTarget& 
     const qint32 buttons[] = {kTypFrageErste, kTypFrageZurueck, kTypFrageVor, kTypFrageLetzte,
                               kTypFrageZufall};
     for (int i = 0; i < 5; ++i)
-        Add(doc, buttons[i], 2, QString(), 0, m.L + 0.06 * i, 1.0 - m.B - 0.03, -1);
+        AddQuestionObject(doc, buttons[i], 2, QString(), 0, m.L + 0.06 * i, 1.0 - m.B - 0.03, -1);
 
     QuestionLayout layout(doc, m, aspect);
     for (int k = 1; k <= n; ++k) {

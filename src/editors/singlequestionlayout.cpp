@@ -6,17 +6,13 @@ using namespace Qt::StringLiterals;
 
 namespace lw {
 
-namespace {
-
-int Add(Document& doc, qint32 typ, qint32 ebene, const QString& text, qint32 fsize, double x,
-        double y, qint32 frage)
+int AddQuestionObject(Document& doc, qint32 typ, qint32 ebene, const QString& text, qint32 fsize,
+                      double x, double y, qint32 frage)
 {
     const int index = doc.AddObject(typ, ebene, text, fsize, x, y, x, y, frage);
-    doc.Objektliste[index].KAusr = 1;
+    doc.Objektliste[index].KAusr = kSeiteRechts;
     return index;
 }
-
-} // namespace
 
 int SingleQuestionLayout(Document& doc, bool createObjects, bool exerciseRuns)
 {
@@ -35,9 +31,11 @@ int SingleQuestionLayout(Document& doc, bool createObjects, bool exerciseRuns)
     const double bottom = m.Unten;
 
     // The navigation buttons: first, previous, next, last, and the solution.
-    const qint32 buttons[] = {14, 12, 13, 15, 16};
+    const qint32 buttons[] = {kTypFrageErste, kTypFrageZurueck, kTypFrageVor, kTypFrageLetzte,
+                              kTypFrageZufall};
     for (int i = 0; i < 5; ++i)
-        Add(doc, buttons[i], 2, QString(), 0, left + 0.06 * i, 1.0 - bottom - 0.03, -1);
+        AddQuestionObject(doc, buttons[i], 2, QString(), 0, left + 0.06 * i, 1.0 - bottom - 0.03,
+                          -1);
 
     QStringList lines;
     for (const QString& line : doc.Header.Fragentext.split(u"\r\n"_s)) {
@@ -54,11 +52,13 @@ int SingleQuestionLayout(Document& doc, bool createObjects, bool exerciseRuns)
         const qsizetype split = line.indexOf(u"//"_s);
         const QString question = (split < 0 ? line : line.left(split)).trimmed();
         const QString answer = split < 0 ? u"---"_s : line.mid(split + 2).trimmed();
-        Add(doc, kTypFrageBeschriftung, 1, u"Frage Nr. %1 von %2"_s.arg(k).arg(n), -5, left,
-            top + 0.01, k);
-        Add(doc, kTypFrageText, 1, question, 5, left, top + 0.22 * d, k);
-        Add(doc, kTypFrageBeschriftung, 1, u"Antwort:"_s, 0, left, top + 0.435 * d, k);
-        const int a = Add(doc, kTypFrageAntwort, 1, answer, 0, left + 0.125, top + 0.435 * d, k);
+        AddQuestionObject(doc, kTypFrageBeschriftung, 1, u"Frage Nr. %1 von %2"_s.arg(k).arg(n), -5,
+                          left, top + 0.01, k);
+        AddQuestionObject(doc, kTypFrageText, 1, question, 5, left, top + 0.22 * d, k);
+        AddQuestionObject(doc, kTypFrageBeschriftung, 1, u"Antwort:"_s, 0, left, top + 0.435 * d,
+                          k);
+        const int a = AddQuestionObject(doc, kTypFrageAntwort, 1, answer, 0, left + 0.125,
+                                        top + 0.435 * d, k);
         if (!exerciseRuns)
             doc.Objektliste[a].Zustand = kZustandVerdeckt;
     }

@@ -18,6 +18,11 @@ constexpr int kMaxQuestions = 10000;
 // objects keep their places. Gives the number of questions.
 int SingleQuestionLayout(Document& doc, bool createObjects, bool exerciseRuns = false);
 
+// Adds a generated object of the question pages: it stands right of its place, which is
+// its anchor too. Gives its index.
+int AddQuestionObject(Document& doc, qint32 typ, qint32 ebene, const QString& text, qint32 fsize,
+                      double x, double y, qint32 frage);
+
 // The lines that count as questions: those not empty after trimming.
 int CountQuestionLines(const QString& text);
 // The editor's counter: "1 Frage", "2 Fragen", "0 Fragen".

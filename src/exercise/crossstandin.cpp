@@ -8,7 +8,6 @@ namespace lw {
 
 namespace {
 
-constexpr qint32 kKAusrMittig = 5;
 
 bool isElement(const ObjDataTyp& o)
 {
@@ -17,7 +16,7 @@ bool isElement(const ObjDataTyp& o)
 
 bool isVisibleMiddle(const ObjDataTyp& o)
 {
-    return isElement(o) && o.Aktiv && o.KAusr == kKAusrMittig && o.BildKenn.startsWith(kPaarKennung);
+    return isElement(o) && o.Aktiv && o.KAusr == kSeiteMittig && o.BildKenn.startsWith(kPaarKennung);
 }
 
 bool ofSecondPairing(const ObjDataTyp& o)

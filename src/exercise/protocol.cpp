@@ -3,6 +3,7 @@
 #include "document/document.h"
 #include "exercise/exerciseclock.h"
 #include "exercise/exerciserun.h"
+#include "exercise/keyfigures.h"
 #include "exercise/protocoltexts.h"
 
 #include <algorithm>
@@ -92,24 +93,6 @@ QString TimeLimitLine(const ExerciseOptions& options)
 QString Percent(double fraction)
 {
     return QString::number(fraction * 100.0, 'f', 1) + u'%';
-}
-
-// The grade limits as the grading reads them: G[0] = 1.0, G[1..5] from the options,
-// G[6] = 0.0; the point limits P[0] = 0.0 and P[1..15] from the options.
-double GradeLimit(const ExerciseOptions& options, int grade)
-{
-    if (grade <= 0)
-        return 1.0;
-    if (grade > int(options.NoteMinQuote.size()))
-        return 0.0;
-    return options.NoteMinQuote[grade - 1];
-}
-
-double PointLimit(const ExerciseOptions& options, int points)
-{
-    if (points <= 0)
-        return 0.0;
-    return options.PunkteMinQuote[std::min<std::size_t>(points, options.PunkteMinQuote.size()) - 1];
 }
 
 QString LimitsLine(const ExerciseOptions& options)

@@ -14,7 +14,6 @@ namespace lw {
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
 
 // Sizes at the reference width.
 constexpr double kPunktDurchmesser = 30.0;

@@ -36,15 +36,8 @@ struct DrawContext {
     static DrawContext forPage(QSize pageSize, const ViewState& state, RenderCache* cache);
 };
 
-// Sides of the box around the text position (KAusr, KAusrLetzte).
-enum Seite : int {
-    kSeiteAutomatisch = 0,
-    kSeiteRechts = 1,
-    kSeiteOben = 2,
-    kSeiteLinks = 3,
-    kSeiteUnten = 4,
-    kSeiteMittig = 5,
-};
+// The font of object texts and buttons.
+inline const QString kArial = QStringLiteral("Arial");
 
 double PageScale(QSize pageSize);
 // round(units × s): every size given at the reference width.

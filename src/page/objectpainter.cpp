@@ -15,7 +15,6 @@ namespace lw {
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
 
 // Covers: a light blue box with a darker blue line, the number on a white disc.
 constexpr Colour kDeckFarbe = 0xFFE4CA;

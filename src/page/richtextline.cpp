@@ -28,7 +28,6 @@ constexpr Colour kRed = 0x0000FF;
 constexpr Colour kBlack = 0x000000;
 // A damaged document must not make a gap as wide as a page of "X".
 constexpr int kMinLueckeMax = 30;
-constexpr qint32 kKAusrOben = 2;
 
 bool isGapMode(RichTextMode mode)
 {
@@ -409,8 +408,8 @@ void LineRenderer::placeGapObject(const QString& content, const QString& solutio
             doc.AddObject(kTypLueckenfeld, kEbeneTexteBilder, solution, 0, 0.0, 0.0, 0.0, 0.0, -1);
         ObjDataTyp& created = doc.Objektliste[index];
         created.BildKenn = u"|"_s + content + u"|"_s;
-        created.KAusr = kKAusrOben;
-        created.TAusr = 0;
+        created.KAusr = kSeiteOben;
+        created.TAusr = kTAusrLinks;
         created.Sline = 0;
         created.Zustand = kZustandVerdeckt;
     }

@@ -1,6 +1,7 @@
 #include "page/symbolfont.h"
 
 #include "common/rounding.h"
+#include "common/screenpoints.h"
 #include "page/objectgeometry.h"
 
 namespace lw {
@@ -12,7 +13,6 @@ const QString kSymbolSchrift = QStringLiteral("DejaVu Sans");
 // Debian's fonts-symbola has the whole Wingdings range; Qt falls back to other fonts for
 // any symbol it lacks.
 const QString kWingdingsSchrift = QStringLiteral("Symbola");
-constexpr double kBildschirmDpi = 96.0;
 
 // The Wingdings code page from 0x20 to 0xFF as Unicode symbols of the same look; 0 where
 // the code page has no character (0x7F). The check mark and cross of the exercise marks
@@ -59,7 +59,7 @@ QString WingdingsFamily()
 
 QFont SymbolFont(int points, RenderCache* cache)
 {
-    return MakeFont(kSymbolSchrift, roundHalfEven(points * kBildschirmDpi / 72.0), 0, cache);
+    return MakeFont(kSymbolSchrift, PointsToPixels(points), 0, cache);
 }
 
 } // namespace lw

@@ -6,6 +6,7 @@
 #include "board/ui/sheetdialogs.h"
 #include "board/ui/tstempelform.h"
 #include "common/rounding.h"
+#include "common/screenpoints.h"
 #include "document/fileerrors.h"
 #include "mainwindow/mainstate.h"
 #include "mainwindow/ui/learningview.h"
@@ -34,7 +35,6 @@ namespace lw {
 namespace {
 
 constexpr int kKnopfHoehe = 24;
-constexpr double kBildschirmDpi = 96.0;
 const QString kEditorOffen = QStringLiteral("Bitte zuerst den Beschriftungseditor schließen.");
 const QString kNeuerAnschrieb = QStringLiteral("Neuer Tafelanschrieb");
 const QString kAnschrieb = QStringLiteral("Tafelanschrieb ");
@@ -444,7 +444,7 @@ void BoardCommands::fitTextField()
 {
     const BoardChoice& choice = m_board.board.choice;
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(roundHalfEven(TextPoints(choice.size) * kBildschirmDpi / 72.0));
+    font.setPixelSize(PointsToPixels(TextPoints(choice.size)));
     m_text->setFont(font);
     QPalette pal = m_text->palette();
     pal.setColor(QPalette::Base, QColor(240, 240, 240));

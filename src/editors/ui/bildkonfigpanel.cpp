@@ -24,7 +24,6 @@ namespace lw {
 
 namespace {
 
-constexpr int kGroesseMax = 200;
 constexpr int kGroesseSchritt = 5;
 constexpr qint32 kBildLink = 3;
 const QString kFalscheErweiterung =
@@ -83,7 +82,7 @@ BildKonfigPanel::BildKonfigPanel(CellGridEditor& grid, ClozeCells<ClozeCellConfi
                                [this] { deletePicture(); }),
                         1, 1);
 
-    for (int g = 0; g <= kGroesseMax; g += kGroesseSchritt)
+    for (int g = 0; g <= kZellGroesseMax; g += kGroesseSchritt)
         m_groesse->addItem(QString::number(g));
     m_groesse->setObjectName(u"GroesseCombo"_s);
     m_bildKenn->setObjectName(u"BildKennEdit"_s);
@@ -127,7 +126,7 @@ void BildKonfigPanel::Open(int row, int column)
     m_cell = QPoint(column, row);
     const ClozeCellConfig& c = m_config[row][column];
     m_groesse->setCurrentIndex(std::clamp(c.Groesse / kGroesseSchritt, 0,
-                                          kGroesseMax / kGroesseSchritt));
+                                          kZellGroesseMax / kGroesseSchritt));
     m_bildKenn->setText(c.BildKenn);
     m_anpassen->setChecked(c.BildkarteAnpassen != 0);
     m_datei->setText(c.Datei);
