@@ -92,15 +92,15 @@ bool GdiPaintEngine::begin(QPaintDevice*)
 bool GdiPaintEngine::end()
 {
     // Objects still selected are deleted so the metafile leaves no handle behind.
-    for (auto [selected, handle] : {std::pair{m_selectedPen.has_value(), m_penHandle},
-                                    std::pair{m_selectedBrush.has_value(), m_brushHandle},
-                                    std::pair{m_selectedFont.has_value(), m_fontHandle}}) {
+    for (auto [selected, handle] : {std::pair{m_pens.object.has_value(), m_pens.handle},
+                                    std::pair{m_brushes.object.has_value(), m_brushes.handle},
+                                    std::pair{m_fonts.object.has_value(), m_fonts.handle}}) {
         if (selected)
             m_out.remove(handle);
     }
-    m_selectedPen.reset();
-    m_selectedBrush.reset();
-    m_selectedFont.reset();
+    m_pens = {};
+    m_brushes = {};
+    m_fonts = {};
     setActive(false);
     return true;
 }
@@ -156,16 +156,17 @@ QRgb GdiPaintEngine::visible(const QColor& color) const
     return qRgb(over(color.red()), over(color.green()), over(color.blue()));
 }
 
-void GdiPaintEngine::usePen(const GdiPen& pen)
+template <typename T, typename Create>
+void GdiPaintEngine::replace(Selected<T>& slot, const T& wanted, Create create)
 {
-    if (m_selectedPen == pen)
+    if (slot.object == wanted)
         return;
-    const quint32 handle = m_out.createPen(pen);
+    const quint32 handle = create(wanted);
     m_out.select(handle);
-    if (m_selectedPen)
-        m_out.remove(m_penHandle);
-    m_selectedPen = pen;
-    m_penHandle = handle;
+    if (slot.object)
+        m_out.remove(slot.handle);
+    slot.object = wanted;
+    slot.handle = handle;
 }
 
 void GdiPaintEngine::useStrokePen()
@@ -180,7 +181,7 @@ void GdiPaintEngine::useStrokePen()
         pen.width = m_pen.isCosmetic() ? 0
                                        : qMax(1, clampedRound(m_pen.widthF() * lineScale() * m_scale));
     }
-    usePen(pen);
+    replace(m_pens, pen, [this](const GdiPen& p) { return m_out.createPen(p); });
 }
 
 void GdiPaintEngine::useFillBrush()
@@ -196,14 +197,7 @@ void GdiPaintEngine::useFillBrush()
     } else {
         brush.color = visible(color);
     }
-    if (m_selectedBrush == brush)
-        return;
-    const quint32 handle = m_out.createBrush(brush);
-    m_out.select(handle);
-    if (m_selectedBrush)
-        m_out.remove(m_brushHandle);
-    m_selectedBrush = brush;
-    m_brushHandle = handle;
+    replace(m_brushes, brush, [this](const GdiBrush& b) { return m_out.createBrush(b); });
 }
 
 void GdiPaintEngine::useNoBrush()
@@ -212,18 +206,6 @@ void GdiPaintEngine::useNoBrush()
     m_brush = Qt::NoBrush;
     useFillBrush();
     m_brush = kept;
-}
-
-void GdiPaintEngine::useFont(const GdiFont& font)
-{
-    if (m_selectedFont == font)
-        return;
-    const quint32 handle = m_out.createFont(font);
-    m_out.select(handle);
-    if (m_selectedFont)
-        m_out.remove(m_fontHandle);
-    m_selectedFont = font;
-    m_fontHandle = handle;
 }
 
 void GdiPaintEngine::useTextColor(QRgb color)
@@ -371,7 +353,7 @@ void GdiPaintEngine::drawTextItem(const QPointF& origin, const QTextItem& item)
     gdi.italic = font.italic();
     // underline and strike-out lines are drawn by the painter as lines of their own
     gdi.face = font.family();
-    useFont(gdi);
+    replace(m_fonts, gdi, [this](const GdiFont& f) { return m_out.createFont(f); });
     useTextColor(visible(m_pen.color()));
 
     // Character advances as the painter measured them, spread so their sum is the item's

@@ -51,11 +51,19 @@ private:
     bool drawAsRectangle(const QPolygonF& outline, bool filled);
     QRgb visible(const QColor& color) const;
 
-    void usePen(const GdiPen& pen);
+    // The object of a kind that is selected now, and its handle.
+    template <typename T>
+    struct Selected {
+        std::optional<T> object;
+        quint32 handle = 0;
+    };
+    // Selects wanted, made by create, in place of the slot's object, which is deleted.
+    template <typename T, typename Create>
+    void replace(Selected<T>& slot, const T& wanted, Create create);
+
     void useStrokePen();
     void useFillBrush();
     void useNoBrush();
-    void useFont(const GdiFont& font);
     void useTextColor(QRgb color);
     void useFillMode(GdiFillMode mode);
 
@@ -66,12 +74,9 @@ private:
     QBrush m_brush;
     double m_opacity = 1.0;
 
-    std::optional<GdiPen> m_selectedPen;
-    std::optional<GdiBrush> m_selectedBrush;
-    std::optional<GdiFont> m_selectedFont;
-    quint32 m_penHandle = 0;
-    quint32 m_brushHandle = 0;
-    quint32 m_fontHandle = 0;
+    Selected<GdiPen> m_pens;
+    Selected<GdiBrush> m_brushes;
+    Selected<GdiFont> m_fonts;
     std::optional<QRgb> m_textColor;
     std::optional<GdiFillMode> m_fillMode;
 };

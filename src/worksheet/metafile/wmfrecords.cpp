@@ -37,7 +37,7 @@ constexpr qint32 kTransparent = 1;
 constexpr qint32 kBaselineLeft = 24;
 constexpr quint32 kSourceCopy = 0x00CC0020;
 constexpr qsizetype kFaceBytes = 32;
-// A record's point count is a signed 16-bit number.
+// A record's point count, a text's length and a bitmap's size are signed 16-bit numbers.
 constexpr qsizetype kMaxPoints = 0x7FFF;
 
 qint16 s16(qint64 v)
@@ -231,7 +231,11 @@ void WmfRecords::text(QPoint origin, const QString& text, const QList<int>& dx)
 
 void WmfRecords::picture(QPoint at, QSize size, const QImage& picture)
 {
-    const Dib24 dib = MakeDib24(picture);
+    // the record states the bitmap's size in 16 bits
+    const bool fits = picture.width() <= kMaxPoints && picture.height() <= kMaxPoints;
+    const Dib24 dib = MakeDib24(fits ? picture
+                                     : picture.scaled(int(kMaxPoints), int(kMaxPoints), Qt::KeepAspectRatio,
+                                                      Qt::SmoothTransformation));
     if (dib.width <= 0 || dib.height <= 0)
         return;
     const qsizetype start = beginRecord(MetaStretchDib);
