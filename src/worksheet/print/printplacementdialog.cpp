@@ -27,6 +27,8 @@ namespace {
 
 constexpr int kMaxCopies = 999;
 constexpr int kFieldLength = 6;
+// wide enough for the whole caption in the title bar
+constexpr int kMinimumWidth = 320;
 
 } // namespace
 
@@ -106,6 +108,7 @@ PrintPlacementDialog::PrintPlacementDialog(Kind kind, QPrinter& printer, QWidget
     connect(m_height, &TNumEditQ::textEdited, this, &PrintPlacementDialog::heightEdited);
     connect(m_ratio, &QCheckBox::toggled, this, &PrintPlacementDialog::ratioToggled);
     connect(setup, &TBitBtn2::clicked, this, &PrintPlacementDialog::EinrichtenClick);
+    setMinimumWidth(kMinimumWidth);
     ApplyDialogLook(this);
 }
 

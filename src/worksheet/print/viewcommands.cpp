@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QTextEdit>
@@ -58,27 +59,40 @@ ViewCommands::ViewCommands(TForm1& form)
     buildButtons();
 }
 
+// The buttons go on with the board's grid of buttons, beside the area tool they work
+// with; without that grid they get a row of their own in the tool bar.
 void ViewCommands::buildButtons()
 {
-    auto* box = new QWidget(m_form.toolBar());
-    box->setObjectName(u"AnsichtAusgabePan"_s);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
+    QWidget* board = m_form.toolBar()->findChild<QWidget*>(u"TafelPan"_s);
+    QGridLayout* grid = board ? board->findChild<QGridLayout*>() : nullptr;
+    QWidget* box = board;
+    QHBoxLayout* row = nullptr;
+    if (!grid) {
+        box = new QWidget(m_form.toolBar());
+        box->setObjectName(u"AnsichtAusgabePan"_s);
+        row = new QHBoxLayout(box);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(2);
+        box->setMinimumHeight(1);
+        QVBoxLayout* tools = m_form.toolsLayout();
+        tools->insertWidget(tools->count() - 1, box);
+    }
     const auto button = [&](const QString& name, const QString& caption, const QString& hint,
                             void (ViewCommands::*handler)()) {
         THoverPanel* b = ToolBarPanel(new THoverPanel(box), name, caption, hint, kButtonHeight);
         connect(b, &THoverPanel::clicked, this, handler);
-        row->addWidget(b);
+        if (grid) {
+            const int index = grid->count();
+            grid->addWidget(b, index / 2, index % 2);
+        } else {
+            row->addWidget(b);
+        }
     };
     button(u"DruckBtn"_s, u"Drucken"_s, u"Ansicht drucken"_s, &ViewCommands::DruckBtnClick);
     button(u"ExportBtn"_s, u"Speichern"_s, u"Ansicht in Bilddatei speichern"_s,
            &ViewCommands::ExportBtnClick);
     button(u"ClipbordBtn"_s, u"Kopieren"_s, u"Ansicht in Zwischenablage kopieren"_s,
            &ViewCommands::ClipbordBtnClick);
-    box->setMinimumHeight(1);
-    QVBoxLayout* tools = m_form.toolsLayout();
-    tools->insertWidget(tools->count() - 1, box);
 }
 
 // Ctrl+C copies the note's text while the note has the focus, the view otherwise.
