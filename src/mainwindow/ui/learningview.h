@@ -44,6 +44,8 @@ public:
     // there is none.
     QRect selection() const;
     void ClearSelection();
+    // The view picture with its drawings, as printed, saved and copied.
+    const QImage& viewImage() const { return m_composer.viewImage(); }
 
 signals:
     // A left click with the pointer tool or a middle click with any tool, in fractions

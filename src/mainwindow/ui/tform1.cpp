@@ -29,6 +29,8 @@
 #include "tinfopasswortform.h"
 #include "toolbarpanels.h"
 #include "utilitycommands.h"
+#include "worksheet/print/printplacement.h"
+#include "worksheet/print/viewcommands.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -162,6 +164,8 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
                              m_authoring ? m_authoring->menu() : nullptr);
     // Mail, note box and link fields.
     m_utilities = new UtilityCommands(*this, *m_activeShell, m_toolBar, *m_toolsLayout);
+    // Printing, saving and copying the view.
+    m_viewOutput = new ViewCommands(*this);
     ApplyDialogLook(m_passwordForm);
     // A help button in any window opens what the menu's "&Inhalt" opens.
     helpWindow = this;
@@ -893,8 +897,7 @@ void TForm1::Inhalt1Click()
 QPrinter& TForm1::printer()
 {
     // One printer for the whole run, so that its set-up carries over to every print.
-    static QPrinter shared;
-    return shared;
+    return ProgramPrinter();
 }
 
 void TForm1::Druckereinrichtung1Click()

@@ -29,6 +29,7 @@ class TInfoboxForm;
 class TMeldForm;
 class THoverPanel;
 class TopicMenu;
+class ViewCommands;
 class WidgetExerciseHost;
 class SlidingPuzzle;
 class NetworkController;
@@ -138,6 +139,8 @@ public:
     QWidget* toolBar() const { return m_toolBar; }
     QVBoxLayout* toolsLayout() const { return m_toolsLayout; }
     BoardCommands* board() const { return m_board; }
+    // The learning view printed, saved and copied.
+    ViewCommands* viewOutput() const { return m_viewOutput; }
 
 signals:
     // Every tool change, from whichever button or menu.
@@ -205,6 +208,7 @@ private:
     QAction* m_abortAction = nullptr;
     AuthoringCommands* m_authoring = nullptr;
     BoardCommands* m_board = nullptr;
+    ViewCommands* m_viewOutput = nullptr;
     ExchangeCommands* m_exchange = nullptr;
     SeriesController* m_series = nullptr;
     UtilityCommands* m_utilities = nullptr;

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "gdirecords.h"
+
+#include <QFont>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPen>
+#include <QBrush>
+#include <QSizeF>
+#include <QTransform>
+
+#include <memory>
+#include <optional>
+
+namespace lw {
+
+// Turns what a painter draws into graphics-interface calls on a GdiRecords. Coordinates
+// are mapped by the painter's transform and multiplied by the logical scale, so the
+// metafile keeps fractions of a drawing unit. The painter's state becomes pens, brushes
+// and fonts, each created when it first differs from the selected one and deleted when
+// it is replaced. Clipping is not carried over.
+class GdiPaintEngine : public QPaintEngine {
+public:
+    GdiPaintEngine(GdiRecords& out, double logicalScale);
+
+    bool begin(QPaintDevice* device) override;
+    bool end() override;
+    void updateState(const QPaintEngineState& state) override;
+    Type type() const override { return QPaintEngine::User; }
+
+    void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override;
+    void drawImage(const QRectF& target, const QImage& image, const QRectF& source,
+                   Qt::ImageConversionFlags flags) override;
+    void drawPath(const QPainterPath& path) override;
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override;
+    void drawRects(const QRectF* rects, int count) override;
+    void drawLines(const QLineF* lines, int count) override;
+    void drawEllipse(const QRectF& rect) override;
+    void drawTextItem(const QPointF& origin, const QTextItem& item) override;
+
+private:
+    QPoint toLogical(const QPointF& point) const;
+    QPolygon toLogical(const QPolygonF& polygon) const;
+    // The target of an axis-parallel shape with right() and bottom() on its far edges, or
+    // nothing when the transform turns it.
+    std::optional<QRect> axisRect(const QRectF& rect) const;
+    double lineScale() const;
+    // Draws an outline that runs around an axis-parallel rectangle as a rectangle record;
+    // false when it is none.
+    bool drawAsRectangle(const QPolygonF& outline, bool filled);
+    QRgb visible(const QColor& color) const;
+
+    // The object of a kind that is selected now, and its handle.
+    template <typename T>
+    struct Selected {
+        std::optional<T> object;
+        quint32 handle = 0;
+    };
+    // Selects wanted, made by create, in place of the slot's object, which is deleted.
+    template <typename T, typename Create>
+    void replace(Selected<T>& slot, const T& wanted, Create create);
+
+    void useStrokePen();
+    void useFillBrush();
+    void useNoBrush();
+    void useTextColor(QRgb color);
+    void useFillMode(GdiFillMode mode);
+
+    GdiRecords& m_out;
+    double m_scale;
+    QTransform m_transform;
+    QPen m_pen;
+    QBrush m_brush;
+    double m_opacity = 1.0;
+
+    Selected<GdiPen> m_pens;
+    Selected<GdiBrush> m_brushes;
+    Selected<GdiFont> m_fonts;
+    std::optional<QRgb> m_textColor;
+    std::optional<GdiFillMode> m_fillMode;
+};
+
+// A paint device of the size of a sheet that records into a GdiRecords. Its resolution
+// is that of a picture, so a recorded picture replays onto it with its fonts unscaled.
+class GdiPaintDevice : public QPaintDevice {
+public:
+    GdiPaintDevice(const QSizeF& sheet, double logicalScale, GdiRecords& out);
+    ~GdiPaintDevice() override;
+
+    QPaintEngine* paintEngine() const override;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    QSizeF m_sheet;
+    int m_dpiX;
+    int m_dpiY;
+    std::unique_ptr<GdiPaintEngine> m_engine;
+};
+
+} // namespace lw
