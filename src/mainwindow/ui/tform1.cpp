@@ -29,6 +29,7 @@
 #include "tinfopasswortform.h"
 #include "toolbarpanels.h"
 #include "utilitycommands.h"
+#include "worksheet/ui/worksheetcommands.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -162,6 +163,8 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
                              m_authoring ? m_authoring->menu() : nullptr);
     // Mail, note box and link fields.
     m_utilities = new UtilityCommands(*this, *m_activeShell, m_toolBar, *m_toolsLayout);
+    // The worksheet generator.
+    new WorksheetCommands(*this);
     ApplyDialogLook(m_passwordForm);
     // A help button in any window opens what the menu's "&Inhalt" opens.
     helpWindow = this;
