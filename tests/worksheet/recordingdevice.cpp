@@ -47,13 +47,18 @@ public:
         for (int i = 0; i < count; ++i)
             m_drawing.lines.append(m_transform.map(QLineF(lines[i])));
     }
+    // Only outlines count as frames; a filled area without a pen is a background.
     void drawRects(const QRectF* rects, int count) override
     {
+        if (m_pen.style() == Qt::NoPen)
+            return;
         for (int i = 0; i < count; ++i)
             m_drawing.rects.append(m_transform.mapRect(rects[i]));
     }
     void drawRects(const QRect* rects, int count) override
     {
+        if (m_pen.style() == Qt::NoPen)
+            return;
         for (int i = 0; i < count; ++i)
             m_drawing.rects.append(m_transform.mapRect(QRectF(rects[i])));
     }

@@ -30,7 +30,7 @@ struct DrawnImage {
 struct Drawing {
     QList<DrawnText> texts;
     QList<QLineF> lines;
-    QList<QRectF> rects;
+    QList<QRectF> rects; // outlines drawn with a pen
     QList<DrawnImage> images;
 
     // Texts equal to text, in drawing order.

@@ -257,7 +257,10 @@ private slots:
         QCOMPARE(dashes.size(), 1);
         QVERIFY(isRed(dashes.first()));
         // The answer list offers the answers from the first question on only.
-        QCOMPARE(d.textsStarting(u"Antwort 1"_s).size(), first == 1 ? 2 : 0);
+        const auto list = d.textsStarting(u"--- - "_s);
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().text.contains(u"Antwort 1 "_s), first == 1);
+        QVERIFY(list.first().text.contains(u"Antwort 5"_s));
     }
 
     // Questions that do not fit are left for a further sheet: none is drawn below the

@@ -307,6 +307,9 @@ void TArbeitsblattForm::connectRebuild()
         connect(combo, &QComboBox::currentIndexChanged, this, rebuild);
     connect(m_modeRadio, &TRadioGroup2::itemIndexChanged, this, rebuild);
     connect(m_orientRadio, &TRadioGroup2::itemIndexChanged, this, [this, rebuild] {
+        // Options taken from a document keep the picture's size and place they name.
+        if (m_applying)
+            return;
         m_freshFit = true;
         rebuild();
     });
