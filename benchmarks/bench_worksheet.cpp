@@ -10,36 +10,6 @@
 
 namespace {
 
-lw::Document fixture(int typ)
-{
-    switch (typ) {
-    case lw::kDokTypFreieZuordnung:
-        return lwtest::freeDocument({QStringLiteral("Baum"), QStringLiteral("Haus"),
-                                     QStringLiteral("Fluss"), QStringLiteral("Berg")},
-                                    {Qt::red, Qt::blue, Qt::green});
-    case lw::kDokTypLueckentext: {
-        QString text;
-        for (int i = 0; i < 40; ++i)
-            text += QStringLiteral("Die Sonne geht im <<Osten>> auf und im <<Westen>> unter.\r\n");
-        return lwtest::clozeDocument(text);
-    }
-    case lw::kDokTypEinzelfragen: {
-        QStringList lines;
-        for (int i = 1; i <= 30; ++i)
-            lines << QStringLiteral("Wie heißt die Hauptstadt von Land %1? // Stadt %1").arg(i);
-        return lwtest::questionDocument(lines);
-    }
-    case lw::kDokTypMultipleChoice:
-        return lwtest::choiceDocument(8);
-    case lw::kDokTypCluster:
-        return lwtest::clusterDocument();
-    case lw::kDokTypUeberKreuz:
-        return lwtest::crossDocument();
-    default:
-        return lwtest::crosswordDocument();
-    }
-}
-
 void rebuild(benchmark::State& state, lw::Document& doc, lw::SheetKind kind)
 {
     lw::WorksheetOptions options;
@@ -55,7 +25,7 @@ void rebuild(benchmark::State& state, lw::Document& doc, lw::SheetKind kind)
 
 void BM_WorksheetRebuild(benchmark::State& state)
 {
-    lw::Document doc = fixture(int(state.range(0)));
+    lw::Document doc = lwtest::documentOfType(int(state.range(0)));
     rebuild(state, doc, lw::SheetKind(state.range(1)));
 }
 

@@ -427,7 +427,7 @@ private slots:
     void theRecordingReplaysThePage()
     {
         QFETCH(int, fixture);
-        lw::Document doc = fixtureOfType(fixture);
+        lw::Document doc = lwtest::documentOfType(fixture);
         QCOMPARE(doc.Header.DokTyp, fixture);
         lw::WorksheetOptions o = sheet(SheetKind::Loesungsblatt);
         const lwtest::Drawing direct = paint(doc, o);
@@ -488,26 +488,6 @@ private slots:
         QVERIFY(o.pictureSize < 100.0);
     }
 
-private:
-    static lw::Document fixtureOfType(int typ)
-    {
-        switch (typ) {
-        case lw::kDokTypFreieZuordnung:
-            return lwtest::freeDocument({u"Baum"_s, u"Haus"_s}, {Qt::red});
-        case lw::kDokTypLueckentext:
-            return lwtest::clozeDocument(u"Der <<Hund>> bellt."_s);
-        case lw::kDokTypEinzelfragen:
-            return lwtest::questionDocument({u"Frage // Antwort"_s});
-        case lw::kDokTypMultipleChoice:
-            return lwtest::choiceDocument(3);
-        case lw::kDokTypCluster:
-            return lwtest::clusterDocument();
-        case lw::kDokTypUeberKreuz:
-            return lwtest::crossDocument();
-        default:
-            return lwtest::crosswordDocument();
-        }
-    }
 };
 
 QTEST_MAIN(TestWorksheetPage)

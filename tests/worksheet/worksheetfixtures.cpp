@@ -138,4 +138,34 @@ lw::Document crosswordDocument()
     return doc;
 }
 
+lw::Document documentOfType(int typ)
+{
+    switch (typ) {
+    case lw::kDokTypFreieZuordnung:
+        return freeDocument({QStringLiteral("Baum"), QStringLiteral("Haus"),
+                             QStringLiteral("Fluss"), QStringLiteral("Berg")},
+                            {Qt::red, Qt::blue, Qt::green});
+    case lw::kDokTypLueckentext: {
+        QString text;
+        for (int i = 0; i < 20; ++i)
+            text += QStringLiteral("Die Sonne geht im <<Osten>> auf und im <<Westen>> unter.\r\n");
+        return clozeDocument(text);
+    }
+    case lw::kDokTypEinzelfragen: {
+        QStringList lines;
+        for (int i = 1; i <= 12; ++i)
+            lines << QStringLiteral("Wie heißt die Hauptstadt von Land %1? // Stadt %1").arg(i);
+        return questionDocument(lines);
+    }
+    case lw::kDokTypMultipleChoice:
+        return choiceDocument(4);
+    case lw::kDokTypCluster:
+        return clusterDocument();
+    case lw::kDokTypUeberKreuz:
+        return crossDocument();
+    default:
+        return crosswordDocument();
+    }
+}
+
 } // namespace lwtest

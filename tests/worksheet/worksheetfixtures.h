@@ -20,5 +20,7 @@ lw::Document choiceDocument(int questions);
 lw::Document clusterDocument();
 lw::Document crossDocument();
 lw::Document crosswordDocument();
+// A filled document of each type, by its type number.
+lw::Document documentOfType(int typ);
 
 } // namespace lwtest
