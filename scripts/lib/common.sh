@@ -24,6 +24,7 @@ BUILD_PACKAGES=(
 # The exchange server (libmicrohttpd, Qt SQL with SQLite) is built with the program.
 # The exchange server's tests also run on a PostgreSQL they start themselves.
 TEST_PACKAGES=(clang libclang-rt-14-dev dbus-daemon gnome-keyring libreoffice-writer-nogui poppler-utils
+  libreoffice-draw-nogui libwmf-bin
   dpkg-dev fakeroot desktop-file-utils lintian shared-mime-info libglib2.0-bin
   postgresql libqt6sql6-psql)
 # Google Benchmark for scripts/bench.
