@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -137,6 +138,38 @@ private slots:
         QCOMPARE(form.options().pictureSize, 50.0);
         QCOMPARE(form.options().landscape, false);
         form.hide();
+    }
+
+    // Export writes by the extension, in any case; another extension writes nothing.
+    void exportChecksTheExtension_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("X.WMF") << u"X.WMF"_s << true;
+        QTest::newRow("blatt.emf") << u"blatt.emf"_s << true;
+        QTest::newRow("x.txt") << u"x.txt"_s << false;
+    }
+    void exportChecksTheExtension()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        lwtest::RecordingMessages messages;
+        lw::TArbeitsblattForm form(messages);
+        lw::Document doc = plainDocument();
+        form.Activate(doc, {});
+        form.setExportPathAsker([&](QWidget*) { return path; });
+        form.SaveBtnClick();
+        QCOMPARE(QFile::exists(path), written);
+        QCOMPARE(messages.errors(),
+                 written ? QStringList{}
+                         : QStringList{u"Speichern fehlgeschlagen wegen ungültiger Dateinamenserweiterung."_s});
+        if (name == u"X.WMF"_s) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.read(4), QByteArray("\xD7\xCD\xC6\x9A", 4));
+        }
     }
 
     void previewKeepsThePageProportions_data()

@@ -78,6 +78,34 @@ private slots:
         QCOMPARE(picture.size(), landscape ? QSize(1626, 1000) : QSize(1001, 1625));
     }
 
+    // The metafile is chosen by the extension in any case: a placeable WMF begins with
+    // its key, an enhanced metafile with its header record.
+    void metafilesByExtension_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("emf") << u"blatt.emf"_s << QByteArray("\x01\x00\x00\x00", 4);
+        QTest::newRow("EMF") << u"BLATT.EMF"_s << QByteArray("\x01\x00\x00\x00", 4);
+        QTest::newRow("WMF") << u"X.WMF"_s << QByteArray("\xD7\xCD\xC6\x9A", 4);
+    }
+    void metafilesByExtension()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        lw::Document doc = lwtest::documentOfType(lw::kDokTypLueckentext);
+        lwtest::RecordingMessages messages;
+        const QString lwd = m_dir.filePath(u"meta.lwd"_s);
+        QVERIFY(lw::WriteDocument(doc, lwd, messages));
+        const QString out = m_dir.filePath(name);
+        const lwtest::Run run = runTool({u"worksheet"_s, lwd, u"--out"_s, out});
+        QCOMPARE(run.exitCode, 0);
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.size() > 1000);
+        QCOMPARE(bytes.left(4), start);
+    }
+
     void refusesWhatItCannotWrite_data()
     {
         QTest::addColumn<QStringList>("args");

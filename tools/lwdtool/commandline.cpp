@@ -225,7 +225,7 @@ QString UsageText()
         "  lwdtool series-info PAKET                   Übungs-Serien-Paket (.lwusp) als JSON\n"
         "  lwdtool series-pack ORDNER --out PAKET.lwusp [--mode 0..2] [--title T]\n"
         "                                              alle Dokumente des Ordners als Paket\n"
-        "  lwdtool worksheet DATEI --out BLATT.pdf|.png [--solution] [--kind 0..3] [--landscape]\n"
+        "  lwdtool worksheet DATEI --out BLATT.pdf|.png|.emf|.wmf [--solution] [--kind 0..3] [--landscape]\n"
         "                [--from N]                    Arbeitsblatt des Dokuments; --kind 0\n"
         "                                              Arbeitsblatt, 1 Lösungsblatt, 2 Auflegefolie,\n"
         "                                              3 Ausschneideblatt; --from: ab Frage Nr. N\n"

@@ -5,6 +5,7 @@
 #include "document/document.h"
 #include "document/fileerrors.h"
 #include "platform/atomicfile.h"
+#include "worksheet/worksheetexport.h"
 #include "worksheet/worksheetoptions.h"
 #include "worksheet/worksheetpage.h"
 #include "worksheet/worksheetpdf.h"
@@ -35,11 +36,21 @@ int RunWorksheet(lw::Document& doc, const CommandLine& line)
         }
         return kExitOk;
     }
-    if (suffix != u"png") {
-        WriteStderr(QStringLiteral("Unbekannte Dateiart \"%1\": .pdf oder .png.\n").arg(line.out));
+    if (suffix != u"png" && suffix != u"emf" && suffix != u"wmf") {
+        WriteStderr(
+            QStringLiteral("Unbekannte Dateiart \"%1\": .pdf, .png, .emf oder .wmf.\n").arg(line.out));
         return kExitUsage;
     }
-    const QImage picture = lw::PagePreview(lw::BuildWorksheetPage(doc, options, extras));
+    const lw::WorksheetPage page = lw::BuildWorksheetPage(doc, options, extras);
+    if (suffix != u"png") {
+        QString error;
+        if (!lw::ExportWorksheet(page, line.out, &error)) {
+            WriteStderr(error + u'\n');
+            return kExitFailure;
+        }
+        return kExitOk;
+    }
+    const QImage picture = lw::PagePreview(page);
     const bool ok = lw::writeFileAtomically(line.out, [&](QIODevice& device) {
         QImageWriter writer(&device, "png");
         return writer.write(picture);

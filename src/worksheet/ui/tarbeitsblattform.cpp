@@ -8,10 +8,12 @@
 #include "document/document.h"
 #include "platform/messages.h"
 #include "worksheet/ui/worksheetpreview.h"
+#include "worksheet/worksheetexport.h"
 #include "worksheet/worksheetpdf.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -59,6 +61,16 @@ QWidget* stepRow(QWidget* parent, const QString& caption, QWidget* edit, TBitBtn
 TArbeitsblattForm::TArbeitsblattForm(Messages& messages, QWidget* parent)
     : QDialog(parent)
     , m_messages(messages)
+    , m_askExportPath([](QWidget* owner) {
+        QFileDialog dialog(owner, u"Arbeitsblatt exportieren"_s);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters({u"Enhanced Metafile (*.emf)"_s, u"Metafile (*.wmf)"_s,
+                               u"Alle Dateien (*.*)"_s});
+        dialog.setDefaultSuffix(u"emf"_s);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().first()
+                   : QString();
+    })
 {
     setObjectName(u"ArbeitsblattForm"_s);
     setWindowTitle(u"Arbeitsblatt"_s);
@@ -183,16 +195,13 @@ QWidget* TArbeitsblattForm::buildOptions()
     connect(reset, &QPushButton::clicked, this, &TArbeitsblattForm::ResetBtnClick);
     connect(pdf, &QPushButton::clicked, this, &TArbeitsblattForm::SaveAsPdfClick);
     connect(m_closeBtn, &QPushButton::clicked, this, &QDialog::accept);
-    const auto handOver = [this](std::function<void(TArbeitsblattForm&)>* what) {
-        return [this, what] {
-            Rebuild();
-            if (*what)
-                (*what)(*this);
-        };
-    };
-    connect(print, &QPushButton::clicked, this, handOver(&onPrint));
-    connect(save, &QPushButton::clicked, this, handOver(&onExport));
-    connect(clip, &QPushButton::clicked, this, handOver(&onClipboard));
+    connect(print, &QPushButton::clicked, this, [this] {
+        Rebuild();
+        if (onPrint)
+            onPrint(*this);
+    });
+    connect(save, &QPushButton::clicked, this, &TArbeitsblattForm::SaveBtnClick);
+    connect(clip, &QPushButton::clicked, this, &TArbeitsblattForm::InClipBtnClick);
     return side;
 }
 
@@ -496,6 +505,26 @@ void TArbeitsblattForm::SaveAsPdfClick()
     QApplication::restoreOverrideCursor();
     if (!ok)
         m_messages.error(error);
+}
+
+void TArbeitsblattForm::SaveBtnClick()
+{
+    Rebuild();
+    const QString path = m_askExportPath(this);
+    if (path.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString error;
+    const bool ok = ExportWorksheet(m_page, path, &error);
+    QApplication::restoreOverrideCursor();
+    if (!ok)
+        m_messages.error(error);
+}
+
+void TArbeitsblattForm::InClipBtnClick()
+{
+    Rebuild();
+    QApplication::clipboard()->setMimeData(WorksheetMimeData(m_page));
 }
 
 } // namespace lw

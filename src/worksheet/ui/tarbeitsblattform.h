@@ -46,16 +46,19 @@ public:
     // The options as the controls show them now.
     WorksheetOptions options() const;
 
-    // What the export and print buttons do; set by the subsystems that provide them.
+    // What "Drucken..." does; set by the print dialog's owner.
     std::function<void(TArbeitsblattForm&)> onPrint;
-    std::function<void(TArbeitsblattForm&)> onExport;
-    std::function<void(TArbeitsblattForm&)> onClipboard;
+    // Tests answer the export dialog; empty: cancelled.
+    using PathAsker = std::function<QString(QWidget* parent)>;
+    void setExportPathAsker(PathAsker asker) { m_askExportPath = std::move(asker); }
     Document* document() const { return m_doc; }
     const WorksheetExtras& extras() const { return m_extras; }
 
     void ResetBtnClick();
     void TitelCheckClick();
     void SaveAsPdfClick();
+    void SaveBtnClick();
+    void InClipBtnClick();
 
 private:
     void build();
@@ -70,6 +73,7 @@ private:
     void stepWhole(TNumEditZ* edit, int step);
 
     Messages& m_messages;
+    PathAsker m_askExportPath;
     Document* m_doc = nullptr;
     WorksheetExtras m_extras;
     WorksheetPage m_page;
