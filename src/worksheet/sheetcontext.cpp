@@ -1,5 +1,7 @@
 #include "worksheet/sheetcontext.h"
 
+#include "common/rounding.h"
+
 #include <algorithm>
 #include <QPainter>
 
@@ -39,8 +41,8 @@ void SheetContext::write(int x, int top, int size, const QString& text, bool bol
 
 void SheetContext::writeRight(int right, int top, int size, const QString& text)
 {
-    p.setFont(fonts.font(size));
-    p.drawText(QRect(right - kWeit, top, kWeit, kWeit), Qt::AlignRight | kTextFlags, text);
+    const QFont font = fonts.font(size);
+    write(right - roundHalfEven(fonts.width(font, text)), top, size, text);
 }
 
 void SheetContext::writeCentred(int centre, int top, int size, const QString& text, bool bold)

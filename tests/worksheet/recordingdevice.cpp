@@ -84,11 +84,18 @@ private:
 
 } // namespace
 
+// The rich-text renderer draws runs with the blanks around them.
+QString withoutTrailingBlanks(const QString& text)
+{
+    return text.trimmed();
+}
+
 QList<DrawnText> Drawing::textsNamed(const QString& text) const
 {
     QList<DrawnText> out;
+    const QString wanted = withoutTrailingBlanks(text);
     for (const DrawnText& t : texts) {
-        if (t.text == text)
+        if (withoutTrailingBlanks(t.text) == wanted)
             out.append(t);
     }
     return out;

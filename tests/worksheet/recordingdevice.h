@@ -33,7 +33,7 @@ struct Drawing {
     QList<QRectF> rects; // outlines drawn with a pen
     QList<DrawnImage> images;
 
-    // Texts equal to text, in drawing order.
+    // Texts equal to text but for blanks around it, in drawing order.
     QList<DrawnText> textsNamed(const QString& text) const;
     bool hasText(const QString& text) const { return !textsNamed(text).isEmpty(); }
     // Texts beginning with prefix.
