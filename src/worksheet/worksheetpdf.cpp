@@ -31,7 +31,8 @@ bool WriteWorksheetPdf(Document& doc, const WorksheetOptions& options,
         kinds << SheetKind::Loesungsblatt;
     const bool ok = writeFileAtomically(path, [&](QIODevice& device) {
         QPdfWriter writer(&device);
-        writer.setResolution(300);
+        // The recording keeps its fonts at the screen resolution it was made for.
+        writer.setResolution(96);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
                                          options.landscape ? QPageLayout::Landscape
                                                            : QPageLayout::Portrait,

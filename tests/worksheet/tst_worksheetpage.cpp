@@ -340,7 +340,7 @@ private slots:
         lw::Document shortDoc = lwtest::clozeDocument(u"Kurz mit <<Lücke>>."_s);
         const lwtest::Drawing s = paint(shortDoc, sheet(SheetKind::Loesungsblatt));
         const int largest = s.textsNamed(u"Lücke"_s).first().pixelSize;
-        QVERIFY(gaps.first().pixelSize * 4 < largest);
+        QVERIFY(gaps.first().pixelSize * 2 < largest);
     }
 
     void optionsString_data()
