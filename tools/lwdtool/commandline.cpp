@@ -4,7 +4,7 @@ namespace lwdtool {
 
 namespace {
 
-enum class Options { None, Dump, Render, Sheet, Net, SeriesPack };
+enum class Options { None, Dump, Render, Sheet, Net, SeriesPack, Worksheet };
 
 struct KnownCommand {
     QStringView name;
@@ -25,6 +25,7 @@ constexpr KnownCommand kCommands[] = {
     {u"net-join", Command::NetJoin, 1, Options::Net},
     {u"series-info", Command::SeriesInfo, 1, Options::None},
     {u"series-pack", Command::SeriesPack, 1, Options::SeriesPack},
+    {u"worksheet", Command::Worksheet, 1, Options::Worksheet},
 };
 
 // Views larger than this are not a screen any more, only a way to exhaust memory.
@@ -167,6 +168,32 @@ QString parseSeriesPackOption(const QStringList& args, qsizetype& i, CommandLine
     return {};
 }
 
+// The options of worksheet; an empty result means the option was taken.
+QString parseWorksheetOption(const QStringList& args, qsizetype& i, CommandLine& line)
+{
+    const QString& arg = args.at(i);
+    QString value;
+    if (arg == u"--solution") {
+        line.sheetKind = 1;
+    } else if (arg == u"--landscape") {
+        line.landscape = true;
+    } else if (isOption(arg, u"--out")) {
+        if (!optionValue(args, i, u"--out", value) || value.isEmpty())
+            return QStringLiteral("--out braucht einen Dateinamen.");
+        line.out = value;
+    } else if (isOption(arg, u"--kind")) {
+        if (!optionValue(args, i, u"--kind", value) || !parseNumber(value, 0, 3, line.sheetKind))
+            return QStringLiteral("Ungültige Blattart \"%1\" (0 bis 3).").arg(value);
+    } else if (isOption(arg, u"--from")) {
+        if (!optionValue(args, i, u"--from", value) ||
+            !parseNumber(value, 1, 99999, line.firstQuestion))
+            return QStringLiteral("Ungültige Fragenummer \"%1\" (1 bis 99999).").arg(value);
+    } else {
+        return QStringLiteral("Unbekannte Option \"%1\".").arg(arg);
+    }
+    return {};
+}
+
 } // namespace
 
 QString UsageText()
@@ -198,6 +225,10 @@ QString UsageText()
         "  lwdtool series-info PAKET                   Übungs-Serien-Paket (.lwusp) als JSON\n"
         "  lwdtool series-pack ORDNER --out PAKET.lwusp [--mode 0..2] [--title T]\n"
         "                                              alle Dokumente des Ordners als Paket\n"
+        "  lwdtool worksheet DATEI --out BLATT.pdf|.png|.emf|.wmf [--solution] [--kind 0..3] [--landscape]\n"
+        "                [--from N]                    Arbeitsblatt des Dokuments; --kind 0\n"
+        "                                              Arbeitsblatt, 1 Lösungsblatt, 2 Auflegefolie,\n"
+        "                                              3 Ausschneideblatt; --from: ab Frage Nr. N\n"
         "  lwdtool --help                              diese Hilfe\n"
         "\n"
         "  --raw         Objekte so, wie sie in der Datei stehen (ohne Layout des Dokumenttyps)\n"
@@ -239,7 +270,8 @@ ParseResult ParseCommandLine(const QStringList& args)
         // render takes its options on either side of the file, as its usage shows.
         const bool optionsAfterFiles =
             known->options == Options::Render || known->options == Options::Sheet ||
-            known->options == Options::Net || known->options == Options::SeriesPack;
+            known->options == Options::Net || known->options == Options::SeriesPack ||
+            known->options == Options::Worksheet;
         if (optionsEnded || !looksLikeOption || (!line.files.isEmpty() && !optionsAfterFiles)) {
             line.files.append(arg);
             continue;
@@ -252,6 +284,10 @@ ParseResult ParseCommandLine(const QStringList& args)
                 return refuse(problem);
         } else if (known->options == Options::Net) {
             const QString problem = parseNetOption(args, i, line);
+            if (!problem.isEmpty())
+                return refuse(problem);
+        } else if (known->options == Options::Worksheet) {
+            const QString problem = parseWorksheetOption(args, i, line);
             if (!problem.isEmpty())
                 return refuse(problem);
         } else if (known->options == Options::SeriesPack) {
@@ -286,6 +322,8 @@ ParseResult ParseCommandLine(const QStringList& args)
         return refuse(QStringLiteral("\"net-initiate\" braucht --folder ORDNER."));
     if (line.command == Command::NetJoin && line.name.isEmpty())
         return refuse(QStringLiteral("\"net-join\" braucht --name NAME."));
+    if (known->options == Options::Worksheet && line.out.isEmpty())
+        return refuse(QStringLiteral("\"worksheet\" braucht --out BLATT.pdf."));
     if (known->options == Options::SeriesPack && line.out.isEmpty())
         return refuse(QStringLiteral("\"series-pack\" braucht --out PAKET.lwusp."));
     if (line.files.size() != known->fileCount) {

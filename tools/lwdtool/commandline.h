@@ -19,7 +19,8 @@ enum class Command {
     NetInitiate,
     NetJoin,
     SeriesInfo,
-    SeriesPack
+    SeriesPack,
+    Worksheet
 };
 
 struct CommandLine {
@@ -47,6 +48,11 @@ struct CommandLine {
     int seconds = 60;
     // series-pack: the title for the protocol, the dialog's default when not given
     QString title = QStringLiteral("Titel der Übungsserie");
+    // worksheet: the sheet kind (0 worksheet .. 3 cut-out sheet), the orientation and
+    // the first question printed
+    int sheetKind = 0;
+    bool landscape = false;
+    int firstQuestion = 1;
 };
 
 struct ParseResult {

@@ -16,6 +16,7 @@
 #include "netcommands.h"
 #include "render.h"
 #include "seriescommands.h"
+#include "worksheetcommand.h"
 
 #include <cstdio>
 #include <QImageWriter>
@@ -151,6 +152,12 @@ int RunCommand(const CommandLine& line)
         return RunSeriesInfo(line.files.at(0));
     case Command::SeriesPack:
         return RunSeriesPack(line.files.at(0), line.out, line.mode, line.title);
+    case Command::Worksheet: {
+        lw::Document doc;
+        if (!readDocument(doc, line.files.at(0), false, 0))
+            return kExitFailure;
+        return RunWorksheet(doc, line);
+    }
     }
     return kExitUsage;
 }

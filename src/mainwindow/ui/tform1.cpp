@@ -31,6 +31,7 @@
 #include "utilitycommands.h"
 #include "worksheet/print/printplacement.h"
 #include "worksheet/print/viewcommands.h"
+#include "worksheet/ui/worksheetcommands.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -166,6 +167,8 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
     m_utilities = new UtilityCommands(*this, *m_activeShell, m_toolBar, *m_toolsLayout);
     // Printing, saving and copying the view.
     m_viewOutput = new ViewCommands(*this);
+    // The worksheet generator.
+    new WorksheetCommands(*this);
     ApplyDialogLook(m_passwordForm);
     // A help button in any window opens what the menu's "&Inhalt" opens.
     helpWindow = this;

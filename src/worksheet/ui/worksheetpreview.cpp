@@ -1,0 +1,132 @@
+#include "worksheet/ui/worksheetpreview.h"
+
+#include "common/rounding.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace lw {
+
+namespace {
+
+constexpr int kRand = 20;      // white border of the panel around the page
+constexpr int kAbstand = 16;   // what the scroll box keeps free
+constexpr double kKurz = 1600.0;
+constexpr double kLang = 2600.0;
+
+} // namespace
+
+WorksheetPagePanel::WorksheetPagePanel(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SeitePan"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void WorksheetPagePanel::setPage(const QImage& preview)
+{
+    m_page = preview;
+    update();
+}
+
+void WorksheetPagePanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (m_page.isNull())
+        return;
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect target = rect().adjusted(kRand, kRand, -kRand, -kRand);
+    p.drawImage(target, m_page);
+    p.setPen(Qt::gray);
+    p.drawRect(target.adjusted(-1, -1, 0, 0));
+}
+
+WorksheetPreview::WorksheetPreview(QWidget* parent)
+    : QScrollArea(parent)
+    , m_panel(new WorksheetPagePanel)
+{
+    setObjectName(QStringLiteral("ScrollBox"));
+    setWidget(m_panel);
+    setWidgetResizable(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setBackgroundRole(QPalette::Dark);
+    m_panel->installEventFilter(this);
+}
+
+QSize WorksheetPreview::PanelSize(QSize box, bool landscape)
+{
+    const double ratio = landscape ? kKurz / kLang : kLang / kKurz;
+    int width = std::max(kRand * 2 + 1, box.width() - kAbstand);
+    int height = roundHalfEven((width - 2 * kRand) * ratio + 2 * kRand);
+    if (height > box.height() - kAbstand) {
+        height = std::max(kRand * 2 + 1, box.height() - kAbstand);
+        width = roundHalfEven((height - 2 * kRand) / ratio + 2 * kRand);
+    }
+    return {width, height};
+}
+
+void WorksheetPreview::showPage(const QImage& preview, bool landscape)
+{
+    m_landscape = landscape;
+    m_panel->setPage(preview);
+    arrange();
+}
+
+void WorksheetPreview::arrange()
+{
+    const QSize size = PanelSize(this->size(), m_landscape);
+    m_panel->resize(size);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    verticalScrollBar()->setRange(0, std::max(0, size.height() + kAbstand - viewport()->height()));
+    verticalScrollBar()->setValue(0);
+}
+
+void WorksheetPreview::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    arrange();
+}
+
+bool WorksheetPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_panel)
+        return QScrollArea::eventFilter(watched, event);
+    QScrollBar* bar = verticalScrollBar();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton) {
+            m_dragging = true;
+            m_dragStartY = e->globalPosition().toPoint().y();
+            m_dragStartScroll = bar->value();
+            m_panel->setCursor(Qt::ClosedHandCursor);
+        }
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (m_dragging) {
+            const int moved = static_cast<QMouseEvent*>(event)->globalPosition().toPoint().y() -
+                              m_dragStartY;
+            bar->setValue(m_dragStartScroll - moved);
+        }
+        return true;
+    case QEvent::MouseButtonRelease:
+        m_dragging = false;
+        m_panel->unsetCursor();
+        return true;
+    case QEvent::Wheel: {
+        auto* e = static_cast<QWheelEvent*>(event);
+        const int steps = e->angleDelta().y() / 120;
+        bar->setValue(bar->value() - steps * QApplication::wheelScrollLines() * bar->singleStep());
+        return true;
+    }
+    default:
+        return QScrollArea::eventFilter(watched, event);
+    }
+}
+
+} // namespace lw
