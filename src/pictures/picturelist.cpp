@@ -3,6 +3,7 @@
 #include "platform/messages.h"
 
 #include <algorithm>
+#include <utility>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -47,6 +48,12 @@ QRegularExpression patternExpression(const QString& pattern)
     return QRegularExpression(QRegularExpression::anchoredPattern(re),
                               QRegularExpression::CaseInsensitiveOption |
                                   QRegularExpression::DotMatchesEverythingOption);
+}
+
+// "text.*" for a whole name without its extension, else "*text*".
+QString NamePattern(const QString& text, bool wholeName)
+{
+    return wholeName ? QString(text + QStringLiteral(".*")) : QString(u'*' + text + u'*');
 }
 
 QStringList sortedEntries(const QString& folder, QDir::Filters filters)
@@ -100,14 +107,13 @@ void PictureList::ListPictures(const QString& search, bool wholeName)
             m_entries.append({GalleryEntry::Kind::Folder, m_current + sub});
     }
     const bool recursive = !search.isEmpty();
-    m_pattern = wholeName && recursive ? search + QStringLiteral(".*")
-                                       : u'*' + search + u'*';
+    m_pattern = NamePattern(search, wholeName && recursive);
     if (!CollectPictures(m_current, recursive) || !recursive)
         return;
     const QString folded = FoldUmlauts(search);
     if (folded == search)
         return;
-    m_pattern = wholeName ? folded + QStringLiteral(".*") : u'*' + folded + u'*';
+    m_pattern = NamePattern(folded, wholeName);
     CollectPictures(m_current, true);
 }
 

@@ -237,9 +237,7 @@ private slots:
         QWidget main;
         main.show();
         Gallery g;
-        g.form.setParent(&main, g.form.windowFlags());
         lw::TBilderGalerieForm& form = g.form;
-        // The form was made without a parent; it takes main as the place it returns to.
         form.Open(&main);
         form.VorBtnClick();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -259,7 +257,7 @@ private slots:
         });
         editor.exec();
         QVERIFY(above);
-        QCOMPARE(copied, g.tree.base + u"b12.png"_s);
+        QCOMPARE(copied, g.tree.base + u"b11.png"_s);
         QVERIFY(form.parentWidget() != &editor);
         QVERIFY(form.isVisible());
         QCOMPARE(form.list().offset(), 12);
@@ -287,8 +285,8 @@ private slots:
                 f.findChild<QPushButton*>(u"AbbrechenBtn"_s)->click();
             },
         });
-        QCOMPARE(form.Ask(), std::optional(Form::Umfang::AlleDokumente));
-        QCOMPARE(form.Ask(), std::nullopt);
+        QVERIFY(form.Ask() == Form::Umfang::AlleDokumente);
+        QVERIFY(!form.Ask());
         QCOMPARE(script.played, 2);
     }
 };

@@ -469,7 +469,7 @@ void TBilderGalerieForm::followModal(QWidget* dialog, bool shown)
 
 void TBilderGalerieForm::rehang()
 {
-    m_hosts.removeAll(nullptr);
+    m_hosts.removeIf([](const QPointer<QWidget>& host) { return host.isNull(); });
     QWidget* host = m_hosts.isEmpty() ? m_home.data() : m_hosts.last().data();
     if (parentWidget() == host)
         return;
