@@ -803,6 +803,8 @@ struct RecordingProgress : lw::ProgressReporter {
 // A document with one fixed picture of size step 0 (shown 50 pixels high), side × side.
 QString writePictureDocument(const QString& path, int side)
 {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return {};
     lw::Document doc;
     doc.NewDocument();
     doc.Basisbild = QImage(80, 60, QImage::Format_RGB32);

@@ -149,7 +149,8 @@ TBilderGalerieForm::TBilderGalerieForm(Messages& messages, Shell& shell,
 
     auto* area = new QWidget;
     area->setObjectName(u"VorschauFlaeche"_s);
-    area->setFixedSize(kRand + kSchrittX * kSpalten, kRand + kSchrittY * kZeilen - 10);
+    area->setFixedSize(kRand + kSchrittX * kSpalten,
+                       kTitelY + kSchrittY * (kZeilen - 1) + kTitelHoehe + kRand / 2);
     buildCells(area);
     layout->addWidget(area, 0, Qt::AlignHCenter);
 
