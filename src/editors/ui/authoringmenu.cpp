@@ -378,6 +378,11 @@ void AuthoringCommands::BilderHerunterskalieren1Click()
         pageChanged();
 }
 
+TBilderGalerieForm& AuthoringCommands::gallery() const
+{
+    return *m_gallery;
+}
+
 void AuthoringCommands::Bildergalerie1Click()
 {
     m_gallery->Open(nullptr);

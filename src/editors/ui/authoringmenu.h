@@ -102,7 +102,7 @@ public:
     EditorFont& editorFont() const { return *m_editorFont; }
     TEditorSchriftartForm& editorFontDialog() const { return *m_editorFontDialog; }
     TSchriftartForm& documentFont() const { return *m_documentFont; }
-    TBilderGalerieForm& gallery() const { return *m_gallery; }
+    TBilderGalerieForm& gallery() const;
     TBilderHerunterskalierenForm& scaleDialog() const { return *m_scaleDialog; }
 
 private:
