@@ -9,6 +9,7 @@
 #include "editors/layouts.h"
 #include "mainwindowtexts.h"
 #include "pictures/canvaslayout.h"
+#include "pictures/scalefolder.h"
 #include "platform/messages.h"
 #include "platform/secretstore.h"
 #include "platform/settingsstore.h"
@@ -267,6 +268,29 @@ bool MainState::ApplyBrandingToFolder(const WorksheetBranding& branding, Progres
     const QString open = m_document.Header.Dateiname;
     lw::ApplyBrandingToFolder(m_currentFolder, branding, m_navigator.list().count(), m_messages,
                               progress, RunDocumentLayout);
+    if (!open.isEmpty())
+        OpenDocument(open);
+    m_navigator.Build();
+    return true;
+}
+
+bool MainState::ScalePicturesOfFolder(ProgressReporter& progress)
+{
+    if (m_view.objectEditorOpen) {
+        m_messages.information(kBeschriftungseditorSchliessen);
+        return false;
+    }
+    if (!confirmChanges())
+        return false;
+    const QString open = m_document.Header.Dateiname;
+    const QString folder = TopicFolder(open, m_currentFolder);
+    if (m_messages.ask(ScaleFolderQuestion(QDir::toNativeSeparators(folder)),
+                       Messages::Buttons::YesNo) != Messages::Answer::Yes)
+        return false;
+    // The documents are read into a scratch Document; the open one, whose file may have
+    // been rewritten, is read again afterwards.
+    ScalePicturesInFolder(folder, m_navigator.list().count(), m_messages, progress,
+                          RunDocumentLayout);
     if (!open.isEmpty())
         OpenDocument(open);
     m_navigator.Build();

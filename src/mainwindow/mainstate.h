@@ -121,6 +121,12 @@ public:
     // again and the topic list rebuilt. False when the command ended early.
     bool ApplyBrandingToFolder(const WorksheetBranding& branding,
                                ProgressReporter& progress) override;
+    // "von allen Dokumenten des aktuellen Ordners": refused while the object editor is
+    // open; after the change question and the folder question every document of the open
+    // document's folder (else the current folder) gets its pictures scaled and is written
+    // back, then the open document is read again and the topic list rebuilt. False when
+    // the command ended early.
+    bool ScalePicturesOfFolder(ProgressReporter& progress);
     // PropertiesHost
     bool numberedInOrder() const override;
     void renumberInOrder() override;

@@ -2,7 +2,7 @@
 #include "editors/layouts.h"
 
 #include "document/document.h"
-#include "document/documentreader.h"
+#include "document/documentfolder.h"
 #include "page/pagecomposer.h"
 #include "platform/messages.h"
 #include "programfolders.h"
@@ -120,27 +120,18 @@ bool ThumbnailGenerator::runFolder(const QString& folder, bool withSubfolders, i
 {
     if (!ensureFolder(folder))
         return false;
-    const QDir dir(folder);
-    // Regular files only: a pipe named like a document would block the run.
-    const QStringList names = dir.entryList(
-        {QStringLiteral("*.lwd")}, QDir::Files | QDir::Hidden | QDir::Readable, QDir::Name);
     Document scratch;
     PageComposer composer(RunDocumentLayout);
-    int n = 0;
-    for (const QString& name : names) {
-        ++n;
-        m_progress.step(n, stepText(n, listCount));
-        const QString path = QDir::cleanPath(dir.absoluteFilePath(name));
-        // A document that cannot be read is skipped after the reader's message.
-        if (!ReadDocument(scratch, path, false, 0, m_messages, m_host))
-            continue;
-        composer.ResetWindow();
-        composer.Redraw(scratch, view, viewArea);
-        if (SaveThumbnail(composer.viewImage(), path))
-            ++written;
-    }
+    written += ForEachFolderDocument(
+        folder, scratch, m_host, m_messages, m_progress, [this](int n) { return stepText(n, listCount); },
+        [&](Document& doc, const QString& path) {
+            composer.ResetWindow();
+            composer.Redraw(doc, view, viewArea);
+            return SaveThumbnail(composer.viewImage(), path);
+        });
     if (!withSubfolders)
         return true;
+    const QDir dir(folder);
     // Links to folders are not followed: a link back up would never end.
     const QStringList subfolders = dir.entryList(
         QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::Name);

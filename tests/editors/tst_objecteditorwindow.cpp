@@ -238,9 +238,11 @@ void TestObjectEditorWindow::hintsMatchTheShortcuts()
     QCOMPARE(assistant.findChild<QPushButton*>(u"SpeichernBtn"_s)->toolTip(),
              u"Tastenkürzel: Alt+Entf"_s);
     QCOMPARE(assistant.findChild<QPushButton*>(u"NeuAnlegenBtn"_s)->toolTip(), QString());
-    // The gallery does not exist yet: its button stays hidden.
     assistant.show();
-    QVERIFY(!assistant.findChild<QPushButton*>(u"BildergalerieBtn"_s)->isVisible());
+    auto* gallery = assistant.findChild<QPushButton*>(u"BildergalerieBtn"_s);
+    // The gallery's command exists: its button shows, without a shortcut hint.
+    QVERIFY(gallery->isVisible());
+    QCOMPARE(gallery->toolTip(), QString());
 }
 
 void TestObjectEditorWindow::assistantAtItsPlace()

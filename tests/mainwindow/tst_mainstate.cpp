@@ -5,12 +5,14 @@
 #include "document/document.h"
 #include "document/documenthost.h"
 #include "document/documentreader.h"
+#include "document/documentwriter.h"
 #include "document/fileerrors.h"
 #include "document/folderbranding.h"
 #include "mainstatefixture.h"
 #include "mainwindow/batchprotection.h"
 #include "mainwindow/mainstate.h"
 #include "mainwindow/mainwindowtexts.h"
+#include "pictures/scalefolder.h"
 #include "platform/secretstore.h"
 #include "platform/settingsstore.h"
 #include "settingsfixture.h"
@@ -19,7 +21,9 @@
 #include "support/tempfiles.h"
 
 #include <memory>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -131,6 +135,8 @@ private slots:
     void brandingForTheWholeFolder();
     void batchPictureProtection_data();
     void batchPictureProtection();
+    void scalingPicturesOfTheWholeFolder();
+    void scalingTheFolderWaitsForTheObjectEditor();
 };
 
 void TestMainState::emptyStoreAndNoCentralFileGiveTheDefaults()
@@ -781,6 +787,123 @@ void TestMainState::batchPictureProtection()
         QCOMPARE(doc.Header.BilderPasswort,
                  written && path == openPath ? batchPassword : QString());
     }
+}
+
+namespace {
+
+// Records what the folder run tells the progress window.
+struct RecordingProgress : lw::ProgressReporter {
+    QStringList texts;
+    bool finishedCalled = false;
+    void start(const QString& text, int) override { texts << text; }
+    void step(int, const QString& text) override { texts << text; }
+    void finished() override { finishedCalled = true; }
+};
+
+// A document with one fixed picture of size step 0 (shown 50 pixels high), side × side.
+QString writePictureDocument(const QString& path, int side)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return {};
+    lw::Document doc;
+    doc.NewDocument();
+    doc.Basisbild = QImage(80, 60, QImage::Format_RGB32);
+    doc.Basisbild.fill(Qt::white);
+    const int i = doc.AddObject(lw::kTypFixesBild, 1, u"Bild"_s, 0, 0.5, 0.5, 0.5, 0.5, -1);
+    doc.Objektliste[i].Bild = QImage(side, side, QImage::Format_RGB32);
+    doc.Objektliste[i].Bild.fill(Qt::red);
+    RecordingMessages messages;
+    return lw::WriteDocument(doc, path, messages) ? path : QString();
+}
+
+QSize pictureSize(const QString& path)
+{
+    lw::Document doc;
+    lw::DocumentHost host;
+    RecordingMessages quiet;
+    if (!lw::ReadDocument(doc, path, false, 0, quiet, host))
+        return {};
+    for (const lw::ObjDataTyp& obj : doc.Objektliste) {
+        if (obj.Typ == lw::kTypFixesBild)
+            return obj.Bild.size();
+    }
+    return {};
+}
+
+} // namespace
+
+void TestMainState::scalingPicturesOfTheWholeFolder()
+{
+    Run run;
+    lw::MainState& state = run.start();
+    const QString folder = run.inst.path(u"themen/"_s);
+    const QString a = writePictureDocument(folder + u"a.lwd"_s, 200);
+    const QString b = lwtest::writeDocument(folder + u"b.lwd"_s, u"B"_s);
+    const QString c = writePictureDocument(folder + u"c.lwd"_s, 200);
+    const QString d = writePictureDocument(folder + u".d.lwd"_s, 60);
+    QVERIFY(!lwtest::writeFile(folder + u"kaputt.lwd"_s, "kein Dokument").isEmpty());
+    QVERIFY(QFile::setPermissions(c, QFile::ReadOwner | QFile::ReadGroup));
+    QVERIFY(state.OpenDocument(b));
+    state.navigator().Build();
+    const int listed = state.navigator().list().count();
+    // Every file that is written again gets a new modification time.
+    const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+    for (const QString& path : {a, b, d}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    // An unsaved change of the open document: not saved, then read back from its file.
+    state.document().Header.Titel = u"B geändert"_s;
+    state.document().Header.Geaendert = true;
+    run.messages.answers = {Answer::No, Answer::Yes};
+    run.messages.clear();
+
+    RecordingProgress progress;
+    QVERIFY(state.ScalePicturesOfFolder(progress));
+
+    QCOMPARE(run.messages.texts().value(1),
+             lw::ScaleFolderQuestion(QDir::toNativeSeparators(QDir::cleanPath(folder) + u'/')));
+    QCOMPARE(pictureSize(a), QSize(50, 50));
+    QCOMPARE(pictureSize(d), QSize(60, 60)); // nothing to scale, still written
+    for (const QString& path : {a, b, d})
+        QVERIFY2(QFileInfo(path).lastModified() > old.addDays(1), qPrintable(path));
+    // The write-protected one is reported and left as it was; the broken one was
+    // reported by the reader; the loop went on after both.
+    QCOMPARE(pictureSize(c), QSize(200, 200));
+    QVERIFY(run.messages.errors().contains(lw::FileUnwritableMessage(c)));
+    QCOMPARE(run.messages.errors().size(), 2);
+    // Sorted by name, the hidden one first.
+    QStringList expected{lw::kSkalierenStartText};
+    for (int n = 1; n <= 5; ++n)
+        expected << lw::ScaleStepText(n, listed);
+    QCOMPARE(progress.texts, expected);
+    QVERIFY(progress.finishedCalled);
+    // The open document was read again, without its unsaved change.
+    QCOMPARE(state.document().Header.Dateiname, b);
+    QCOMPARE(state.document().Header.Titel, u"B"_s);
+    QVERIFY(!state.document().Header.Geaendert);
+}
+
+void TestMainState::scalingTheFolderWaitsForTheObjectEditor()
+{
+    Run run;
+    lw::MainState& state = run.start();
+    const QString a = writePictureDocument(run.inst.path(u"themen/a.lwd"_s), 200);
+    QVERIFY(state.OpenDocument(a));
+    run.messages.clear();
+    RecordingProgress progress;
+    state.view().objectEditorOpen = true;
+    QVERIFY(!state.ScalePicturesOfFolder(progress));
+    QCOMPARE(run.messages.texts(), QStringList{lw::kBeschriftungseditorSchliessen});
+    state.view().objectEditorOpen = false;
+    // Answering No to the folder question ends the command too.
+    run.messages.clear();
+    run.messages.answers = {Answer::No};
+    QVERIFY(!state.ScalePicturesOfFolder(progress));
+    QCOMPARE(run.messages.entries.size(), 1);
+    QCOMPARE(pictureSize(a), QSize(200, 200));
+    QVERIFY(progress.texts.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestMainState)

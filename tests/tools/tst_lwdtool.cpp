@@ -1,7 +1,12 @@
+#include "document/document.h"
 #include "document/documentformat.h"
+#include "document/documenthost.h"
+#include "document/documentreader.h"
+#include "document/documentwriter.h"
 #include "lwdfixtures.h"
 #include "mainwindow/batchprotection.h"
 #include "platform/keychainsecretstore.h"
+#include "support/recordingmessages.h"
 #include "support/runprogram.h"
 #include "support/tempfiles.h"
 
@@ -252,6 +257,9 @@ private slots:
         row("info takes no dump option", {u"info"_s, u"--raw"_s, u"{free}"_s}, 2, {}, {usage});
         row("header without file", {u"header"_s}, 2, {}, {usage});
         row("resave with one file", {u"resave"_s, u"{free}"_s}, 2, {}, {usage});
+        row("scale-pictures with one file", {u"scale-pictures"_s, u"{free}"_s}, 2, {}, {usage});
+        row("scale-pictures missing input", {u"scale-pictures"_s, u"{missing}"_s, u"{out}"_s}, 1,
+            {}, {u"Die Datei \"{missing}\" existiert nicht."_s});
         row("batch password takes no file", {u"stapelpasswort"_s, u"{free}"_s}, 2, {}, {usage});
 
         row("dump", {u"dump"_s, u"{free}"_s}, 0, {u"\"magic\": \"LWD-2.21\""_s}, {});
@@ -613,6 +621,36 @@ private slots:
             expected.replace("\"Schriftart\": null,", "\"Schriftart\": \"Arial\",");
         }
         QCOMPARE(firstDifference(expected, after.out), QString());
+    }
+
+    // A fixed picture of size step 0 is shown 50 pixels high: 200 × 100 becomes 100 × 50,
+    // the base picture within its box stays; a second run has nothing left to do.
+    void scalePicturesShrinksAndCounts()
+    {
+        lw::Document doc;
+        doc.NewDocument();
+        doc.Basisbild = QImage(400, 300, QImage::Format_RGB32);
+        doc.Basisbild.fill(Qt::white);
+        const int i = doc.AddObject(lw::kTypFixesBild, 1, u"Bild"_s, 0, 0.5, 0.5, 0.5, 0.5, -1);
+        doc.Objektliste[i].Bild = QImage(200, 100, QImage::Format_RGB32);
+        doc.Objektliste[i].Bild.fill(Qt::blue);
+        lwtest::RecordingMessages messages;
+        const QString in = path(u"scale-in.lwd"_s);
+        QVERIFY(lw::WriteDocument(doc, in, messages));
+        const QString out = path(u"scale-out.lwd"_s);
+
+        const Run first = runTool({u"scale-pictures"_s, in, out});
+        QCOMPARE(first.exitCode, 0);
+        QCOMPARE(first.out, QByteArray("1\n"));
+        lw::Document scaled;
+        lw::DocumentHost host;
+        QVERIFY(lw::ReadDocument(scaled, out, false, 0, messages, host));
+        QCOMPARE(scaled.Objektliste.value(i).Bild.size(), QSize(100, 50));
+        QCOMPARE(scaled.Basisbild.size(), QSize(400, 300));
+
+        const Run second = runTool({u"scale-pictures"_s, out, out});
+        QCOMPARE(second.exitCode, 0);
+        QCOMPARE(second.out, QByteArray("0\n"));
     }
 
     // The batch picture password goes from standard input into the keyring, where F12

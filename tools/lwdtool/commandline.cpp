@@ -18,6 +18,7 @@ constexpr KnownCommand kCommands[] = {
     {u"header", Command::Header, 1, Options::None},
     {u"dump", Command::Dump, 1, Options::Dump},
     {u"resave", Command::Resave, 2, Options::None},
+    {u"scale-pictures", Command::ScalePictures, 2, Options::None},
     {u"render", Command::Render, 1, Options::Render},
     {u"stapelpasswort", Command::BatchPassword, 0, Options::None},
     {u"sheet", Command::Sheet, 1, Options::Sheet},
@@ -205,6 +206,8 @@ QString UsageText()
         "JSON\n"
         "  lwdtool dump [--raw] [--offset N] DATEI     ganzes Dokument als JSON\n"
         "  lwdtool resave EINGABE AUSGABE              Dokument im aktuellen Format neu speichern\n"
+        "  lwdtool scale-pictures EINGABE AUSGABE      Bilder des Dokuments herunterskalieren,\n"
+        "                                              speichern und ihre Anzahl ausgeben\n"
         "  lwdtool render DATEI --out BILD.png [--width B] [--height H] [--uncover] [--mode 0..3]\n"
         "                                              Seite wie in der Lernansicht als PNG\n"
         "  lwdtool sheet ART --out BILD.png [--width B] [--height H]\n"

@@ -13,6 +13,7 @@ enum class Command {
     Header,
     Dump,
     Resave,
+    ScalePictures,
     Render,
     BatchPassword,
     Sheet,

@@ -10,6 +10,7 @@
 #include "document/documentwriter.h"
 #include "document/fileerrors.h"
 #include "mainwindow/batchprotection.h"
+#include "pictures/scaledocument.h"
 #include "platform/keychainsecretstore.h"
 #include "documentjson.h"
 #include "infotext.h"
@@ -82,6 +83,20 @@ int runResave(const QString& in, const QString& out)
     return lw::WriteDocument(doc, out, messages) ? kExitOk : kExitFailure;
 }
 
+// The pictures shrunk as "Bilder herunterskalieren" does; prints how many.
+int runScalePictures(const QString& in, const QString& out)
+{
+    lw::Document doc;
+    if (!readDocument(doc, in, false, 0))
+        return kExitFailure;
+    ConsoleMessages messages;
+    const int scaled = lw::ScaleDocumentPictures(doc, false, messages, lw::RunDocumentLayout);
+    if (!lw::WriteDocument(doc, out, messages))
+        return kExitFailure;
+    WriteStdout(QByteArray::number(scaled) + '\n');
+    return kExitOk;
+}
+
 int runRender(const CommandLine& line)
 {
     lw::Document doc;
@@ -138,6 +153,8 @@ int RunCommand(const CommandLine& line)
         return runDump(line.files.at(0), line.raw, line.offset);
     case Command::Resave:
         return runResave(line.files.at(0), line.files.at(1));
+    case Command::ScalePictures:
+        return runScalePictures(line.files.at(0), line.files.at(1));
     case Command::Render:
         return runRender(line);
     case Command::Sheet:

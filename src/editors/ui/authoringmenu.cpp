@@ -19,6 +19,9 @@
 #include "pictures/basepicture.h"
 #include "pictures/ui/picturetransfer.h"
 #include "pictures/ui/tbilderwform.h"
+#include "pictures/scaledocument.h"
+#include "pictures/ui/tbildergalerieform.h"
+#include "pictures/ui/tbilderherunterskalierenform.h"
 
 #include <QAction>
 #include <QMenu>
@@ -84,6 +87,11 @@ AuthoringCommands::AuthoringCommands(TForm1& form, ProgressReporter& progress)
     m_editorFontDialog.setMaker(
         [this] { return new TEditorSchriftartForm(*m_editorFont, &m_form); });
     m_documentFont.setMaker([this] { return new TSchriftartForm(m_state.document(), &m_form); });
+    m_gallery = new TBilderGalerieForm(m_messages, m_form.shell(),
+                                       [this] { return m_state.settings().BilderGalerieOrdner; },
+                                       &m_form);
+    SetPictureGallery(m_gallery);
+    m_scaleDialog.setMaker([this] { return new TBilderHerunterskalierenForm(&m_form); });
     buildMenu();
     RegisterEditorFontSubstitutes();
     m_state.settingsRead = [this] { m_editorFont->LoadFrom(m_state.settings()); };
@@ -200,6 +208,11 @@ void AuthoringCommands::buildMenu()
                [this] { EditorSchriftart1Click(); });
     AddCommand(*m_menu, "Vorschaubilder1", u"&Vorschaubilder generieren..."_s, {},
                [this] { m_form.VorschaubilderClick(); });
+    // The picture tools end the menu.
+    AddCommand(*m_menu, "BilderHerunterskalieren1", u"Bilder &herunterskalieren..."_s, {},
+               [this] { BilderHerunterskalieren1Click(); });
+    AddCommand(*m_menu, "Bildergalerie1", u"Bilder&galerie..."_s,
+               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B)}, [this] { Bildergalerie1Click(); });
 
     QMenuBar* bar = m_form.menuBar();
     QMenu* hilfe = m_form.findChild<QMenu*>(u"HilfeMenu"_s);
@@ -345,6 +358,34 @@ void AuthoringCommands::BasisbildLoeschen1Click()
 void AuthoringCommands::BasisbildGroesse1Click()
 {
     m_bildErw->Edit();
+}
+
+void AuthoringCommands::BilderHerunterskalieren1Click()
+{
+    const auto umfang = m_scaleDialog->Ask();
+    if (!umfang)
+        return;
+    if (*umfang == TBilderHerunterskalierenForm::Umfang::AlleDokumente) {
+        m_state.ScalePicturesOfFolder(m_progress);
+        m_form.ShowTitle();
+        m_form.Redraw();
+        return;
+    }
+    if (TObjEditneuForm* editor = m_objectEditor.ifMade(); editor && editor->isVisible())
+        editor->editor().select(-1);
+    // The Document changes but is not written; the author saves it.
+    if (ScaleDocumentPictures(m_state.document(), true, m_messages, RunDocumentLayout) > 0)
+        pageChanged();
+}
+
+TBilderGalerieForm& AuthoringCommands::gallery() const
+{
+    return *m_gallery;
+}
+
+void AuthoringCommands::Bildergalerie1Click()
+{
+    m_gallery->Open(nullptr);
 }
 
 AuthoringCommands* BuildAuthoringMenu(TForm1& form, ProgressReporter& progress)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -18,6 +19,8 @@ class ProgressReporter;
 class EditorFont;
 class TAutorAssistForm;
 class TBildErwForm;
+class TBilderGalerieForm;
+class TBilderHerunterskalierenForm;
 class TEditorSchriftartForm;
 class TObjEditneuForm;
 class TObjtransForm;
@@ -83,6 +86,10 @@ public:
     void BasisbildKopieren1Click();
     void BasisbildLoeschen1Click();
     void BasisbildGroesse1Click();
+    // "Bilder &herunterskalieren...": the dialog, then the open document or the folder.
+    void BilderHerunterskalieren1Click();
+    // "Bilder&galerie...".
+    void Bildergalerie1Click();
 
     QMenu* menu() const { return m_menu; }
     TBilderPasswortForm& passwords() const { return *m_passwords; }
@@ -95,6 +102,8 @@ public:
     EditorFont& editorFont() const { return *m_editorFont; }
     TEditorSchriftartForm& editorFontDialog() const { return *m_editorFontDialog; }
     TSchriftartForm& documentFont() const { return *m_documentFont; }
+    TBilderGalerieForm& gallery() const;
+    TBilderHerunterskalierenForm& scaleDialog() const { return *m_scaleDialog; }
 
 private:
     void buildMenu();
@@ -116,6 +125,9 @@ private:
     LazyWindow<TObjtransForm> m_transform;
     LazyWindow<TEditorSchriftartForm> m_editorFontDialog;
     LazyWindow<TSchriftartForm> m_documentFont;
+    // Made at once: it follows every modal editor from the start.
+    QPointer<TBilderGalerieForm> m_gallery;
+    LazyWindow<TBilderHerunterskalierenForm> m_scaleDialog;
     QMenu* m_neuMenu = nullptr;
     QAction* m_assistantAction = nullptr;
     bool m_assistantAside = false;

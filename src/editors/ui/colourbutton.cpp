@@ -48,8 +48,11 @@ void ColourButton::choose()
 {
     QColorDialog dialog(ToQColor(m_colour), this);
     dialog.setObjectName(objectName() + QStringLiteral("Dialog"));
-    if (dialog.exec() == QDialog::Accepted)
-        setColour(WinColour(dialog.selectedColor()));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    setColour(WinColour(dialog.selectedColor()));
+    if (chosen)
+        chosen();
 }
 
 } // namespace lw

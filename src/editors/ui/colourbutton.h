@@ -3,6 +3,8 @@
 #include "common/ui/tbitbtn2.h"
 #include "document/document.h"
 
+#include <functional>
+
 class QLabel;
 
 namespace lw {
@@ -18,6 +20,8 @@ public:
 
     Colour colour() const { return m_colour; }
     void setColour(Colour colour);
+    // Called after the user took a colour in the dialog.
+    std::function<void()> chosen;
 
 private:
     void choose();

@@ -1,6 +1,7 @@
 #include "editors/ui/tableeditorform.h"
 
 #include "common/ui/dialogbuttons.h"
+#include "pictures/ui/tbildergalerieform.h"
 #include "common/ui/dialoglook.h"
 #include "common/ui/tbitbtn2.h"
 #include "editors/ui/bildkonfigpanel.h"
@@ -105,8 +106,9 @@ void TableEditorForm::build(const QStringList& prompts, const QString& rowsCapti
         if (documentFontRequested && m_doc)
             documentFontRequested(*m_doc);
     });
-    // The picture gallery is not there yet; its button waits hidden.
-    command(u"Bildergalerie..."_s, u"BilderGalerieBtn"_s, [] {})->setVisible(false);
+    command(u"Bildergalerie..."_s, u"BilderGalerieBtn"_s, [this] {
+        OpenPictureGallery(this);
+    })->setVisible(PictureGalleryAvailable());
     buttons->addStretch(1);
 
     auto* grid = new QVBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "common/ui/commandcolumn.h"
 #include "common/ui/dialogbuttons.h"
+#include "pictures/ui/tbildergalerieform.h"
 #include "common/ui/dialoglook.h"
 #include "common/ui/tbitbtn2.h"
 #include "common/ui/tradiogroup2.h"
@@ -214,8 +215,8 @@ void TLueckEditForm::buildControls()
         if (documentFontRequested && m_doc)
             documentFontRequested(*m_doc);
     });
-    // The picture gallery is not there yet; its button waits hidden.
     TBitBtn2* gallery = CommandButton(u"Bildergalerie..."_s, u"BilderGalerieBtn"_s, this);
+    connect(gallery, &QPushButton::clicked, this, [this] { OpenPictureGallery(this); });
     buttons->addWidget(editorFont);
     buttons->addWidget(font);
     buttons->addWidget(gallery);
@@ -273,7 +274,7 @@ void TLueckEditForm::ApplySubtype(int subtype)
     button(u"CTestBtn"_s)->setVisible(cTest);
     button(u"AutoLueckeBtn"_s)->setVisible(!cTest);
     button(u"FalschwoerterBtn"_s)->setVisible(!grid);
-    button(u"BilderGalerieBtn"_s)->setVisible(false);
+    button(u"BilderGalerieBtn"_s)->setVisible(grid && PictureGalleryAvailable());
     button(u"EditorSchriftartBtn"_s)->setVisible(bool(editorFontRequested));
     button(u"SchriftartBtn"_s)->setVisible(bool(documentFontRequested));
     if (!grid)

@@ -1,6 +1,7 @@
 #include "editors/ui/tmultiplechoiceeditform.h"
 
 #include "common/ui/dialogbuttons.h"
+#include "pictures/ui/tbildergalerieform.h"
 #include "common/ui/dialoglook.h"
 #include "common/ui/tbitbtn2.h"
 #include "editors/clozetextfile.h"
@@ -416,8 +417,8 @@ void TMultipleChoiceEditForm::buildControls()
         if (editorFontRequested)
             editorFontRequested();
     }));
-    // The picture gallery is not there yet; its button waits hidden.
-    bottom->addWidget(addButton(u"Bildergalerie..."_s, "BilderGalerieBtn", [] {}));
+    bottom->addWidget(
+        addButton(u"Bildergalerie..."_s, "BilderGalerieBtn", [this] { OpenPictureGallery(this); }));
     bottom->addStretch(1);
 
     auto* middle = new QHBoxLayout;
@@ -438,7 +439,7 @@ void TMultipleChoiceEditForm::SetEditorFont(const QFont& font)
 void TMultipleChoiceEditForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    button(u"BilderGalerieBtn"_s)->setVisible(false);
+    button(u"BilderGalerieBtn"_s)->setVisible(PictureGalleryAvailable());
     button(u"SchriftartBtn"_s)->setVisible(bool(documentFontRequested));
     button(u"EditorSchriftartBtn"_s)->setVisible(bool(editorFontRequested));
     m_frageMemo->setFocus(Qt::OtherFocusReason);

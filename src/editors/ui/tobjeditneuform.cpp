@@ -1,6 +1,7 @@
 #include "editors/ui/tobjeditneuform.h"
 
 #include "common/ui/dialogbuttons.h"
+#include "pictures/ui/tbildergalerieform.h"
 #include "common/ui/dialoglook.h"
 #include "common/ui/tbitbtn2.h"
 #include "editors/objecteditor.h"
@@ -286,8 +287,9 @@ QWidget* TObjEditneuForm::buildPicturePanel()
     auto* file = CommandButton(u"aus Datei..."_s, u"BildAusDateiBtn"_s);
     auto* copy = CommandButton(u"In Zw.abl. kopieren"_s, u"BildKopierenBtn"_s);
     auto* gallery = CommandButton(u"Bildergalerie..."_s, u"BildergalerieBtn"_s);
-    // The gallery comes with its own window; until then the button stays hidden.
-    gallery->hide();
+    // Without a gallery (an editor on its own) the button has nothing to show.
+    gallery->setVisible(PictureGalleryAvailable());
+    connect(gallery, &QPushButton::clicked, this, [this] { OpenPictureGallery(this); });
     connect(clip, &QPushButton::clicked, this, [this] { pictureFromClipboard(); });
     connect(file, &QPushButton::clicked, this, [this] { pictureFromFile(); });
     connect(copy, &QPushButton::clicked, this, [this] { pictureToClipboard(); });
