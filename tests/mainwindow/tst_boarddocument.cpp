@@ -4,7 +4,10 @@
 #include "../document/testhost.h"
 #include "board/boardtools.h"
 #include "document/documentreader.h"
+#include "document/documenthost.h"
 #include "document/documentwriter.h"
+#include "editors/layouts.h"
+#include "editors/singlequestionlayout.h"
 #include "mainstatefixture.h"
 #include "mainwindow/mainstate.h"
 #include "platform/secretstore.h"
@@ -47,19 +50,22 @@ QImage sheet(QRgb colour = qRgb(255, 255, 255))
     return image;
 }
 
-// A single-question document of `count` questions, written to path.
+// A single-question document of `count` questions as the editor's OK makes it, written
+// to path.
 QString writeQuestions(const QString& path, int count)
 {
     lw::Document doc;
     doc.NewDocument();
-    doc.Header.Titel = u"Fragen"_s;
-    doc.Header.DokTyp = lw::kDokTypEinzelfragen;
-    doc.Header.EinrueckRand = lw::DefaultMargins(lw::kDokTypEinzelfragen);
+    doc.SetBasisbild(sheet());
+    lw::SingleQuestionEdit edit;
     QStringList lines;
     for (int i = 1; i <= count; ++i)
         lines.append(u"Frage %1? // %1"_s.arg(i));
-    doc.Header.Fragentext = lines.join(u"\r\n"_s);
-    doc.Basisbild = sheet();
+    edit.text = lines.join(u"\r\n"_s);
+    edit.margins = lw::DefaultMargins(lw::kDokTypEinzelfragen);
+    lw::DocumentHost host(lw::RunDocumentLayout);
+    lw::CommitSingleQuestionEdit(doc, edit, host);
+    doc.Header.Titel = u"Fragen"_s;
     RecordingMessages messages;
     return lw::WriteDocument(doc, path, messages) ? path : QString();
 }

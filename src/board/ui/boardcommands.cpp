@@ -96,8 +96,11 @@ void showPicture(THoverPanel* button, const QImage& picture)
 {
     constexpr int kRand = 3;
     const int room = std::max(1, button->height() - 2 * kRand);
-    const QImage shown = picture.height() > room
-                             ? picture.scaledToHeight(room, Qt::SmoothTransformation)
+    // At most a square of the button's height, so that a wide picture leaves the
+    // caption its room.
+    const QImage shown = picture.height() > room || picture.width() > room
+                             ? picture.scaled(room, room, Qt::KeepAspectRatio,
+                                              Qt::SmoothTransformation)
                              : picture;
     button->SetBitmapLeft(kRand);
     button->SetBitmapTop((button->height() - shown.height()) / 2);
