@@ -1,7 +1,9 @@
 #include "board/boardtools.h"
+#include "document/documenttypes.h"
 #include "document/documentwriter.h"
 #include "mainwindow/mainstate.h"
 
+#include <algorithm>
 #include <QFileInfo>
 
 namespace lw {
@@ -16,8 +18,13 @@ void MainState::SelectTool(int tool)
 void MainState::ShowBoardSheet(const QImage& picture, const QString& title)
 {
     // One sheet after another still leads back to the document shown before them.
-    if (!m_document.Header.Dateiname.isEmpty())
+    if (!m_document.Header.Dateiname.isEmpty()) {
         rememberPreviousDocument(m_document.Header.Dateiname);
+        const qint32 typ = m_document.Header.DokTyp;
+        const bool questions = typ == kDokTypEinzelfragen || typ == kDokTypMultipleChoice;
+        m_boardLeftDocument = m_document.Header.Dateiname;
+        m_boardLeftQuestion = questions ? m_view.currentQuestion : -1;
+    }
     m_document.NewDocument(seitRatioVorgabe());
     m_document.ClearObjects();
     m_document.Basisbild = picture.convertToFormat(QImage::Format_ARGB32);
@@ -46,6 +53,15 @@ void MainState::LeaveBoard()
         return;
     rememberPreviousDocument(back);
     m_navigator.PreviouslyShownDocument();
+    // A question document comes back at the question it showed, as far as it still
+    // has that many.
+    const qint32 typ = m_document.Header.DokTyp;
+    const int count = m_document.Header.AnzFrageNummern;
+    if ((typ == kDokTypEinzelfragen || typ == kDokTypMultipleChoice) && count >= 1 &&
+        m_boardLeftQuestion >= 1 && m_document.Header.Dateiname == m_boardLeftDocument) {
+        m_view.currentQuestion = std::clamp(m_boardLeftQuestion, 1, count);
+        notifyShown();
+    }
 }
 
 bool MainState::SaveBoardAs(const QString& path, const QImage& picture)

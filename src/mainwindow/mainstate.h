@@ -203,6 +203,10 @@ private:
     QString m_startPage;
     bool m_begun = false;
     BoardSession m_board;
+    // The question document left for a board and the question it showed, so that
+    // leaving the board shows that question again.
+    QString m_boardLeftDocument;
+    int m_boardLeftQuestion = -1;
     SeriesState m_series;
     QString m_startPackage;
 };

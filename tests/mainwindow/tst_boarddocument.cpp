@@ -4,6 +4,10 @@
 #include "../document/testhost.h"
 #include "board/boardtools.h"
 #include "document/documentreader.h"
+#include "document/documenthost.h"
+#include "document/documentwriter.h"
+#include "editors/layouts.h"
+#include "editors/singlequestionlayout.h"
 #include "mainstatefixture.h"
 #include "mainwindow/mainstate.h"
 #include "platform/secretstore.h"
@@ -11,6 +15,7 @@
 #include "support/recordingmessages.h"
 
 #include <memory>
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
@@ -45,6 +50,26 @@ QImage sheet(QRgb colour = qRgb(255, 255, 255))
     return image;
 }
 
+// A single-question document of `count` questions as the editor's OK makes it, written
+// to path.
+QString writeQuestions(const QString& path, int count)
+{
+    lw::Document doc;
+    doc.NewDocument();
+    doc.SetBasisbild(sheet());
+    lw::SingleQuestionEdit edit;
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines.append(u"Frage %1? // %1"_s.arg(i));
+    edit.text = lines.join(u"\r\n"_s);
+    edit.margins = lw::DefaultMargins(lw::kDokTypEinzelfragen);
+    lw::DocumentHost host(lw::RunDocumentLayout);
+    lw::CommitSingleQuestionEdit(doc, edit, host);
+    doc.Header.Titel = u"Fragen"_s;
+    RecordingMessages messages;
+    return lw::WriteDocument(doc, path, messages) ? path : QString();
+}
+
 } // namespace
 
 class TestBoardDocument : public QObject {
@@ -54,6 +79,8 @@ private slots:
     void newSheetIsAnUnchangedDocumentDrawnWithThePen();
     void boardSavedAsDocumentReopensWithItsDrawings();
     void leavingTheBoardOpensTheDocumentShownBefore();
+    void leavingTheBoardShowsTheQuestionShownBefore_data();
+    void leavingTheBoardShowsTheQuestionShownBefore();
     void chronicleQuestionAtTheEnd_data();
     void chronicleQuestionAtTheEnd();
 };
@@ -139,6 +166,41 @@ void TestBoardDocument::leavingTheBoardOpensTheDocumentShownBefore()
     state.LeaveBoard();
     QCOMPARE(state.document().Header.Titel, u"Karte"_s);
     QCOMPARE(QFileInfo(state.document().Header.Dateiname), QFileInfo(path));
+}
+
+void TestBoardDocument::leavingTheBoardShowsTheQuestionShownBefore_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("questionsAfter");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("last of three") << 3 << 3 << 3;
+    QTest::newRow("second of three") << 2 << 3 << 2;
+    // The file lost a question while the board was shown: its last one.
+    QTest::newRow("beyond the end") << 3 << 2 << 2;
+}
+
+void TestBoardDocument::leavingTheBoardShowsTheQuestionShownBefore()
+{
+    QFETCH(int, shown);
+    QFETCH(int, questionsAfter);
+    QFETCH(int, expected);
+    Program program;
+    lw::MainState& state = program.start();
+    const QString path = program.inst.path(u"doks/Fragen.lwd"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(!writeQuestions(path, 3).isEmpty());
+    QVERIFY(state.OpenDocument(path));
+    QCOMPARE(state.document().Header.AnzFrageNummern, 3);
+    state.view().currentQuestion = shown;
+    state.ShowBoardSheet(sheet(), u"Neuer Tafelanschrieb"_s);
+    // What the view holds as its question while the board is shown does not count.
+    state.view().currentQuestion = 1;
+    state.ShowBoardSheet(sheet(kRot), u"Neuer Tafelanschrieb"_s);
+    QVERIFY(!writeQuestions(path, questionsAfter).isEmpty());
+    state.LeaveBoard();
+    QCOMPARE(state.document().Header.Titel, u"Fragen"_s);
+    QCOMPARE(state.document().Header.AnzFrageNummern, questionsAfter);
+    QCOMPARE(state.view().currentQuestion, expected);
 }
 
 void TestBoardDocument::chronicleQuestionAtTheEnd_data()

@@ -2,7 +2,9 @@
 // pen, the highlighter, the eraser, a stamp, a text, the area tool, undo and panning,
 // the chronicle menu and the on-screen keyboard button.
 #include "board/ui/boardcommands.h"
+#include "common/linkfields.h"
 #include "common/ui/thoverpanel.h"
+#include "common/ui/tverknuepfungenform.h"
 #include "mainstatefixture.h"
 #include "mousemainwindow.h"
 #include "mainwindow/ui/learningview.h"
@@ -11,14 +13,18 @@
 #include "platform/settingsstore.h"
 #include "support/recordingmessages.h"
 #include "support/tempfiles.h"
+#include "support/whenmodal.h"
 
 #include <memory>
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -55,6 +61,9 @@ private slots:
     void undoAfterPanningDoesNothing();
     void drawingToolsRefuseWhileTheObjectEditorIsOpen();
     void chronicleMenuNewestFirst();
+    void chronicleMenuShowsThumbnailsAtTheirSize();
+    void buttonPicturesLeaveTheCaptionReadable();
+    void freeSheetColourDialogOpensWhole();
     void keyboardButton();
 };
 
@@ -229,26 +238,120 @@ void TestBoardWindow::chronicleMenuNewestFirst()
     QCOMPARE(w.form->state().document().Basisbild.size(), w.picture().size());
 }
 
+void TestBoardWindow::chronicleMenuShowsThumbnailsAtTheirSize()
+{
+    BoardWindow w;
+    QVERIFY(w.open());
+    w.trigger(u"LeeresBlattTafelgruen1"_s);
+    w.click(u"ZuChronikBtn"_s);
+    QMenu* menu = w.form->board()->chronikMenu();
+    QCOMPARE(menu->actions().size(), 1);
+    menu->popup(w.form->mapToGlobal(QPoint(50, 50)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    // The board's green, as the thumbnail shows it.
+    const QImage shown = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect green;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) == qRgb(0, 64, 0))
+                green |= QRect(x, y, 1, 1);
+        }
+    }
+    menu->hide();
+    QCOMPARE(green.size(), QSize(160, 120));
+}
+
+void TestBoardWindow::buttonPicturesLeaveTheCaptionReadable()
+{
+    BoardWindow w;
+    QVERIFY(w.open());
+    w.trigger(u"Stift6"_s);
+    w.trigger(u"Strichdicke4"_s);
+    for (const QString& name :
+         {u"StiftBtn"_s, u"StrichdickeBtn"_s, u"FarbeBtn"_s, u"SymbolBtn"_s}) {
+        auto* b = w.form->findChild<lw::THoverPanel*>(name);
+        QVERIFY2(b, qPrintable(name));
+        const QRect picture(QPoint(b->BitmapLeft(), b->BitmapTop()), b->Bitmap().size());
+        QVERIFY2(!picture.isEmpty() && b->rect().contains(picture), qPrintable(name));
+        const lw::PlacedCaption caption = b->ShownCaption();
+        QVERIFY2(!caption.text.isEmpty(), qPrintable(name));
+        const QRect text = QFontMetrics(caption.font).boundingRect(
+            caption.rect, lw::CaptionFlags(b->Alignment(), b->WordWrap()), caption.text);
+        QVERIFY2(b->rect().contains(text), qPrintable(name));
+        QVERIFY2(!text.intersects(picture), qPrintable(name));
+    }
+}
+
+void TestBoardWindow::freeSheetColourDialogOpensWhole()
+{
+    BoardWindow w;
+    QVERIFY(w.open());
+    bool whole = false;
+    lwtest::WhenModal<QColorDialog> dialog([&whole](QColorDialog& d) {
+        // The part for own colours: the fields for hue, saturation, value and red,
+        // green, blue are shown.
+        int fields = 0;
+        for (const QSpinBox* box : d.findChildren<QSpinBox*>())
+            fields += box->isVisible();
+        whole = !d.testOption(QColorDialog::NoButtons) &&
+                d.testOption(QColorDialog::DontUseNativeDialog) && fields >= 6;
+        d.setCurrentColor(QColor(10, 20, 30));
+        d.accept();
+    });
+    w.trigger(u"LeeresBlattFrei1"_s);
+    QCOMPARE(dialog.seen, 1);
+    QVERIFY(whole);
+    QCOMPARE(w.form->state().document().Basisbild.pixel(5, 5), qRgb(10, 20, 30));
+}
+
 void TestBoardWindow::keyboardButton()
 {
     BoardWindow w;
     QVERIFY(w.open());
-    w.form->state().settings().VerknuepfungT.clear();
-    w.click(u"TastaturBtn"_s);
-    QCOMPARE(w.messages.texts(),
-             QStringList{u"Keine Bildschirmtastatur gefunden. Installieren Sie z. B. das Paket "
-                         u"\"onboard\" oder wählen Sie ein Programm aus."_s});
-
     const QString mark = w.inst.path(u"tastatur-lief"_s);
     const QString script = lwtest::writeFile(
         w.inst.path(u"tastatur.sh"_s), QString(u"#!/bin/sh\ntouch '"_s + mark + u"'\n"_s).toUtf8());
     QVERIFY(!script.isEmpty());
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    w.form->state().settings().VerknuepfungT = script;
+
+    // No program set: the hint, then the link-field dialog, where the script is chosen.
+    w.form->state().settings().VerknuepfungT.clear();
+    {
+        lwtest::WhenModal<lw::TVerknuepfungenForm> dialog([&script](lw::TVerknuepfungenForm& d) {
+            d.pathField(lw::kKeyboardLink)->setText(u"  "_s + script);
+            d.accept();
+        });
+        w.click(u"TastaturBtn"_s);
+        QCOMPARE(dialog.seen, 1);
+    }
+    QCOMPARE(w.messages.texts(),
+             QStringList{u"Keine Bildschirmtastatur gefunden. Installieren Sie z. B. das Paket "
+                         u"\"onboard\" oder wählen Sie ein Programm aus."_s});
+    QCOMPARE(w.form->state().settings().VerknuepfungT, script);
+    QVERIFY(!QFile::exists(mark));
+
+    // A right press opens the dialog again and starts nothing.
     w.messages.clear();
-    w.click(u"TastaturBtn"_s);
+    {
+        lwtest::WhenModal<lw::TVerknuepfungenForm> dialog([](lw::TVerknuepfungenForm& d) {
+            d.reject();
+        });
+        w.click(u"TastaturBtn"_s, Qt::RightButton);
+        QCOMPARE(dialog.seen, 1);
+    }
+    QTest::qWait(100);
+    QVERIFY(!QFile::exists(mark));
+    QVERIFY(w.messages.entries.isEmpty());
+
+    // The press alone starts the program, detached; the release does nothing more.
+    auto* button = w.form->findChild<lw::THoverPanel*>(u"TastaturBtn"_s);
+    QTest::mousePress(button, Qt::LeftButton);
     QTRY_VERIFY(QFile::exists(mark));
     QVERIFY(w.messages.entries.isEmpty());
+    QFile::remove(mark);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QTest::qWait(100);
+    QVERIFY(!QFile::exists(mark));
 
     w.form->state().settings().VerknuepfungT = w.inst.path(u"fehlt/osk"_s);
     w.click(u"TastaturBtn"_s);

@@ -1,6 +1,7 @@
 // The learning view in the main window: zoom, scroll and pan move the shown part of the
 // page, the layer switches and their menu items stay in step, and an object's arrow
 // can be dragged while the object editor is open.
+#include "board/boardtools.h"
 #include "common/ui/thoverpanel.h"
 #include "common/ui/tinfoboxform.h"
 #include "document/documentwriter.h"
@@ -223,6 +224,63 @@ private slots:
         QTest::mouseClick(m_form->findChild<lw::THoverPanel*>(u"VorherigesDokBtn"_s),
                           Qt::LeftButton);
         QCOMPARE(m_form->titleLabel()->text(), u"(1) Seite"_s);
+    }
+
+    // With the object editor open, a press on an object selects it whatever the tool,
+    // without the mouse hovering there first; only the pointer drags it, and no tool
+    // draws, selects an area or uncovers a field.
+    void pressSelectsTheObjectWithTheEditorOpen_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("drags");
+        QTest::newRow("pointer") << lw::kWerkzeugZeiger << int(Qt::LeftButton) << true;
+        QTest::newRow("pointer, middle button")
+            << lw::kWerkzeugZeiger << int(Qt::MiddleButton) << false;
+        QTest::newRow("pen") << lw::kWerkzeugStift << int(Qt::LeftButton) << false;
+        QTest::newRow("eraser") << lw::kWerkzeugRadierer << int(Qt::LeftButton) << false;
+        QTest::newRow("area") << lw::kWerkzeugBereich << int(Qt::LeftButton) << false;
+    }
+    void pressSelectsTheObjectWithTheEditorOpen()
+    {
+        QFETCH(int, tool);
+        QFETCH(int, button);
+        QFETCH(bool, drags);
+        state().SelectTool(tool);
+        state().view().objectEditorOpen = true;
+        m_form->Redraw();
+        QSignalSpy selected(view(), &lw::LearningView::objectSelected);
+        const lw::PageComposer& c = state().composer();
+        const lw::RandTyp box = state().document().Objektliste.at(1).Rahmen;
+        const QPoint inside =
+            c.ToPixels(QPointF((box.Links + box.Rechts) / 2, (box.Oben + box.Unten) / 2)) -
+            c.windowOffset() + view()->imageRect().topLeft();
+        const QImage before = c.viewImage().copy();
+        const lw::ObjDataTyp was = state().document().Objektliste.at(1);
+        const auto which = Qt::MouseButton(button);
+        sendMouse(view(), QEvent::MouseButtonPress, inside, which, which);
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.at(0).at(0).toInt(), 1);
+        QCOMPARE(state().view().selectedObject, 1);
+        sendMouse(view(), QEvent::MouseMove, inside + QPoint(0, -60), Qt::NoButton, which);
+        sendMouse(view(), QEvent::MouseButtonRelease, inside + QPoint(0, -60), which,
+                  Qt::NoButton);
+        const lw::ObjDataTyp& now = state().document().Objektliste.at(1);
+        QCOMPARE(now.Ky < was.Ky - 0.05, drags);
+        if (!drags) {
+            QCOMPARE(now.Kx, was.Kx);
+            QCOMPARE(now.Ky, was.Ky);
+            QCOMPARE(now.Zustand, was.Zustand);
+            QVERIFY(view()->selection().isEmpty());
+            // Nothing drawn along the way above the object.
+            const QPoint top = inside - view()->imageRect().topLeft();
+            const QRect way(top.x() - 3, top.y() - 58, 7, 30);
+            QCOMPARE(c.viewImage().copy(way), before.copy(way));
+        }
+        // A press beside every object selects nothing.
+        sendMouse(view(), QEvent::MouseButtonPress, view()->imageRect().topLeft() + QPoint(3, 3),
+                  Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(selected.count(), 1);
     }
 
     void unselectedObjectIsGrabbedByItsBox()

@@ -86,7 +86,12 @@ private slots:
         const QList<int> aligned{1, 1, 0, 0, 1, 1, 1};
         for (int col = 0; col < 7; ++col) {
             QCOMPARE(c.grid()->horizontalHeaderItem(col)->text(), captions[col]);
-            QCOMPARE(c.grid()->columnWidth(col), widths[col]);
+            // At least the designed width, and wide enough for the whole caption.
+            QVERIFY(c.grid()->columnWidth(col) >= widths[col]);
+            QVERIFY2(c.grid()->columnWidth(col) >=
+                         c.grid()->horizontalHeader()->fontMetrics().horizontalAdvance(
+                             captions[col]) + 8,
+                     qPrintable(captions[col]));
             QCOMPARE(c.grid()->ColumnAlignment(col), aligned[col]);
         }
         QCOMPARE(c.grid()->verticalHeader()->defaultSectionSize(), 19);

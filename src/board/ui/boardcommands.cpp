@@ -1,6 +1,7 @@
 #include "board/ui/boardcommands.h"
 
 #include "board/boardsession.h"
+#include "board/chronicle.h"
 #include "board/boardshapes.h"
 #include "board/stamps.h"
 #include "board/ui/sheetdialogs.h"
@@ -10,8 +11,10 @@
 #include "document/fileerrors.h"
 #include "mainwindow/mainstate.h"
 #include "mainwindow/ui/learningview.h"
+#include "mainwindow/ui/linkfieldbutton.h"
 #include "mainwindow/ui/tform1.h"
 #include "mainwindow/ui/toolbarpanels.h"
+#include "mainwindow/ui/utilitycommands.h"
 #include "pictures/picturefile.h"
 
 #include <algorithm>
@@ -28,6 +31,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QVBoxLayout>
 
 namespace lw {
@@ -85,6 +89,36 @@ QImage colourIcon(int colour)
     }
     return icon;
 }
+
+// Puts a picture on a tool-bar button: at its left edge, scaled to the button's height,
+// with the caption moved to the room right of it so that both stay readable.
+void showPicture(THoverPanel* button, const QImage& picture)
+{
+    constexpr int kRand = 3;
+    const int room = std::max(1, button->height() - 2 * kRand);
+    // At most a square of the button's height, so that a wide picture leaves the
+    // caption its room.
+    const QImage shown = picture.height() > room || picture.width() > room
+                             ? picture.scaled(room, room, Qt::KeepAspectRatio,
+                                              Qt::SmoothTransformation)
+                             : picture;
+    button->SetBitmapLeft(kRand);
+    button->SetBitmapTop((button->height() - shown.height()) / 2);
+    button->SetPadding(QMargins(shown.isNull() ? 0 : kRand + shown.width(), 0, 0, 0));
+    button->SetBitmap(shown);
+}
+
+// The chronicle's menu shows its thumbnails at their own size, not at icon size.
+class ThumbnailMenuStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        if (metric == PM_SmallIconSize)
+            return kChronikBildBreite;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 QAction* checkableItem(QMenu* menu, const QString& name, const QString& text, const QImage& icon)
 {
@@ -181,6 +215,9 @@ void BoardCommands::buildMenus()
     connect(konfig, &QAction::triggered, this, &BoardCommands::StempelKonfig1Click);
     m_chronikMenu = new QMenu(&m_form);
     m_chronikMenu->setObjectName(QStringLiteral("ChronikMenu"));
+    auto* thumbnails = new ThumbnailMenuStyle;
+    thumbnails->setParent(m_chronikMenu);
+    m_chronikMenu->setStyle(thumbnails);
     buildSheetMenu();
 
     QMenu* datei = m_form.findChild<QMenu*>(QStringLiteral("DateiMenu"));
@@ -238,11 +275,14 @@ void BoardCommands::buildSheetMenu()
         NewSheet(request);
     });
     add("LeeresBlattFrei1", "Leeres Blatt - frei...", [this] {
-        const QColor c = QColorDialog::getColor(Qt::white, &m_form, QString());
-        if (!c.isValid())
+        // The whole dialog with its part for own colours, as a free background asks for.
+        QColorDialog dialog(Qt::white, &m_form);
+        dialog.setObjectName(QStringLiteral("LeeresBlattFarbeDialog"));
+        dialog.setOption(QColorDialog::DontUseNativeDialog);
+        if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
             return;
         SheetRequest request;
-        request.background = c.rgb();
+        request.background = dialog.selectedColor().rgb();
         NewSheet(request);
     });
     m_blattMenu->addSeparator();
@@ -393,8 +433,14 @@ void BoardCommands::buildButtons(QVBoxLayout* tools)
         if (!m_chronikMenu->isEmpty())
             m_chronikMenu->popup(below(von));
     });
-    button("TastaturBtn", QStringLiteral("Tastatur"), QStringLiteral("Bildschirmtastatur"),
-           [this] { TastaturBtnClick(); });
+    // The keyboard button acts on the press, like the link fields; a right press opens
+    // the link-field dialog instead of starting the keyboard.
+    auto* tastatur = new LinkFieldButton(box);
+    ToolBarPanel(tastatur, QStringLiteral("TastaturBtn"), QStringLiteral("Tastatur"),
+                 QStringLiteral("Bildschirmtastatur"), kKnopfHoehe);
+    connect(tastatur, &LinkFieldButton::pressedWith, this, &BoardCommands::TastaturBtnClick);
+    grid->addWidget(tastatur, index / 2, index % 2);
+    ++index;
     m_verlassenBtn = ToolBarPanel(new THoverPanel(box), QStringLiteral("BlattVerlassenPan"),
                                   QStringLiteral("Tafelanschrieb verlassen"),
                                   QStringLiteral("Zeichenblatt verlassen"), kKnopfHoehe);
@@ -513,7 +559,7 @@ void BoardCommands::ChoosePen(int pen)
         return;
     m_board.board.choice.pen = std::clamp(pen, 1, kStiftAnzahl);
     tick(m_penActions, m_board.board.choice.pen - 1);
-    m_stiftBtn->SetBitmap(penIcon(m_board.board.choice.pen));
+    showPicture(m_stiftBtn, penIcon(m_board.board.choice.pen));
     SelectTool(kWerkzeugStift);
 }
 
@@ -523,12 +569,12 @@ void BoardCommands::ChooseSize(int size)
 {
     m_board.board.choice.size = std::clamp(size, 1, kGroesseAnzahl);
     tick(m_sizeActions, m_board.board.choice.size - 1);
-    m_groesseBtn->SetBitmap(sizeIcon(m_board.board.choice.size));
+    showPicture(m_groesseBtn, sizeIcon(m_board.board.choice.size));
     const int tool = m_state.view().tool;
     if ((tool == kWerkzeugZeiger || tool == kWerkzeugHand) && !m_state.view().objectEditorOpen) {
         m_board.board.choice.pen = kStiftFreihand;
         tick(m_penActions, 0);
-        m_stiftBtn->SetBitmap(penIcon(kStiftFreihand));
+        showPicture(m_stiftBtn, penIcon(kStiftFreihand));
         SelectTool(kWerkzeugStift);
     }
     if (m_text->isVisible())
@@ -540,7 +586,7 @@ void BoardCommands::ChooseColour(int colour)
     m_board.board.choice.colour = colour;
     for (int i = 0; i < m_colourActions.size(); ++i)
         m_colourActions[i]->setChecked(kBoardColours[std::size_t(i)].number == colour);
-    m_farbeBtn->SetBitmap(colourIcon(colour));
+    showPicture(m_farbeBtn, colourIcon(colour));
     ChooseSize(m_board.board.choice.size);
 }
 
@@ -548,7 +594,7 @@ void BoardCommands::ChooseStamp(int stamp)
 {
     m_board.board.choice.stamp = std::clamp(stamp, 1, kStempelAnzahl);
     tick(m_stampActions, m_board.board.choice.stamp - 1);
-    m_symbolBtn->SetBitmap(StampPicture(m_board.board.stamps, m_board.board.choice.stamp));
+    showPicture(m_symbolBtn, StampPicture(m_board.board.stamps, m_board.board.choice.stamp));
     SelectTool(kWerkzeugStempel);
 }
 
@@ -766,13 +812,18 @@ bool BoardCommands::SaveBoardAs(const QString& path)
     return m_state.SaveBoardAs(path, picture);
 }
 
-void BoardCommands::TastaturBtnClick()
+void BoardCommands::TastaturBtnClick(Qt::MouseButton button)
 {
-    const QString program = m_state.settings().VerknuepfungT;
-    if (program.isEmpty()) {
-        m_form.messages().information(
-            QStringLiteral("Keine Bildschirmtastatur gefunden. Installieren Sie z. B. das Paket "
-                           "\"onboard\" oder wählen Sie ein Programm aus."));
+    const QString program = m_state.settings().VerknuepfungT.trimmed();
+    if (button == Qt::RightButton || program.isEmpty()) {
+        if (program.isEmpty() && button != Qt::RightButton) {
+            m_form.messages().information(
+                QStringLiteral("Keine Bildschirmtastatur gefunden. Installieren Sie z. B. das "
+                               "Paket \"onboard\" oder wählen Sie ein Programm aus."));
+        }
+        // The keyboard's program is chosen in the link-field dialog.
+        if (UtilityCommands* utilities = m_form.utilities())
+            utilities->VerknuepfungsfelderClick();
         return;
     }
     // Started directly, never through a shell: the path is taken as it is.

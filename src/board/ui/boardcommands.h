@@ -52,7 +52,9 @@ public:
     void BlattVerlassenClick();
     bool SaveBoardAs(const QString& path);
 
-    void TastaturBtnClick();
+    // A press on the keyboard button: starts the keyboard program; a right press, or
+    // none set, opens the link-field dialog (with a hint first when none is set).
+    void TastaturBtnClick(Qt::MouseButton button = Qt::LeftButton);
     // "Konfig." in the stamp menu: the stamp dialog, then the new stamp pictures.
     void StempelKonfig1Click();
 

@@ -146,23 +146,49 @@ QPoint LearningView::toPagePixel(QPoint viewPixel) const
     return viewPixel - imageOrigin() + m_composer.windowOffset();
 }
 
+DragArrow LearningView::arrowAt(QPoint viewPixel) const
+{
+    const QPoint page = toPagePixel(viewPixel);
+    // The selected object's anchor and position lie outside its box; they can be
+    // grabbed wherever they are. Any other object is grabbed where it is drawn.
+    DragArrow arrow =
+        ChooseDragMode(m_document, m_state.selectedObject, page, m_composer.pageSize());
+    if (arrow.mode == DragMode::Keiner) {
+        const QPointF f = m_composer.ToFractions(viewPixel - imageOrigin());
+        const int index = HitTest(m_document, m_state, f, [](const ObjDataTyp& o) {
+            return o.Typ < kTypErsterGenerierter || o.Typ == kTypMCFrage ||
+                   o.Typ == kTypMCFrageMitBild;
+        });
+        arrow = ChooseDragMode(m_document, index, page, m_composer.pageSize());
+    }
+    return arrow;
+}
+
+bool LearningView::editorPress(QMouseEvent* event)
+{
+    if (!m_state.objectEditorOpen || m_state.exerciseRuns ||
+        (event->button() != Qt::LeftButton && event->button() != Qt::MiddleButton))
+        return false;
+    // Taken where the press is, not where the mouse last hovered: a touch or a pen
+    // presses without moving first.
+    const QPoint at = event->position().toPoint();
+    const DragArrow arrow = arrowAt(at);
+    if (arrow.mode == DragMode::Keiner)
+        return true;
+    m_state.selectedObject = arrow.index;
+    emit objectSelected(arrow.index);
+    if (arrowsActive()) {
+        m_arrow = arrow;
+        m_dragging = true;
+        m_grabOffset = m_arrow.rect.topLeft() - toPagePixel(at);
+        update();
+    }
+    return true;
+}
+
 void LearningView::hover(QPoint viewPixel)
 {
-    DragArrow arrow;
-    if (arrowsActive()) {
-        const QPoint page = toPagePixel(viewPixel);
-        // The selected object's anchor and position lie outside its box; they can be
-        // grabbed wherever they are. Any other object is grabbed where it is drawn.
-        arrow = ChooseDragMode(m_document, m_state.selectedObject, page, m_composer.pageSize());
-        if (arrow.mode == DragMode::Keiner) {
-            const QPointF f = m_composer.ToFractions(viewPixel - imageOrigin());
-            const int index = HitTest(m_document, m_state, f, [](const ObjDataTyp& o) {
-                return o.Typ < kTypErsterGenerierter || o.Typ == kTypMCFrage ||
-                       o.Typ == kTypMCFrageMitBild;
-            });
-            arrow = ChooseDragMode(m_document, index, page, m_composer.pageSize());
-        }
-    }
+    const DragArrow arrow = arrowsActive() ? arrowAt(viewPixel) : DragArrow{};
     if (arrow.mode != m_arrow.mode || arrow.rect != m_arrow.rect) {
         m_arrow = arrow;
         setCursor(arrow.mode == DragMode::Keiner ? Qt::ArrowCursor : Qt::SizeAllCursor);
@@ -221,17 +247,9 @@ void LearningView::mousePressEvent(QMouseEvent* event)
         emit panned();
         return;
     }
-    if (boardPress(event))
+    if (editorPress(event) || boardPress(event))
         return;
     const QPoint at = event->position().toPoint();
-    if ((event->button() == Qt::LeftButton || event->button() == Qt::MiddleButton) &&
-        arrowsActive() && m_arrow.mode != DragMode::Keiner) {
-        m_dragging = true;
-        m_grabOffset = m_arrow.rect.topLeft() - toPagePixel(at);
-        m_state.selectedObject = m_arrow.index;
-        emit objectSelected(m_arrow.index);
-        return;
-    }
     if ((event->button() == Qt::LeftButton && m_state.tool == kWerkzeugZeiger) ||
         event->button() == Qt::MiddleButton)
         emit pageClicked(m_composer.ToFractions(at - imageOrigin()));

@@ -77,6 +77,11 @@ private:
     bool arrowsActive() const;
     QPoint toPagePixel(QPoint viewPixel) const;
     void hover(QPoint viewPixel);
+    // What a press at the view pixel grabs while the object editor is open.
+    DragArrow arrowAt(QPoint viewPixel) const;
+    // With the object editor open a press selects the object under the mouse, whatever
+    // the tool; with the pointer it also starts dragging it.
+    bool editorPress(QMouseEvent* event);
     bool drawingActive() const;
     void showDrawn(QRect viewRect);
     bool boardPress(QMouseEvent* event);

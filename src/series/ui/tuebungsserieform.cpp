@@ -136,8 +136,12 @@ TUebungsserieForm::TUebungsserieForm(Messages& messages, QWidget* parent)
         m_grid->setHorizontalHeaderItem(c,
                                         new QTableWidgetItem(QString::fromUtf16(kColumns[c].caption)));
         m_grid->SetColumnAlignment(c, kColumns[c].alignment);
-        m_grid->setColumnWidth(c, kColumns[c].width);
     }
+    // The widths suit a small dialog font; a wider font makes a column as wide as its
+    // header needs, so that no caption is cut off.
+    for (int c = 0; c < int(kColumns.size()); ++c)
+        m_grid->setColumnWidth(c, std::max(kColumns[c].width,
+                                           m_grid->horizontalHeader()->sectionSizeHint(c)));
     m_grid->viewport()->installEventFilter(this);
     connect(m_grid, &QTableWidget::cellClicked, this, &TUebungsserieForm::ClickCell);
     // A double click repeats the click on the cell it lands on.
