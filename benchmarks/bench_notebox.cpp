@@ -3,12 +3,12 @@
 // bounds; and a hostile file of nothing but opened groups. The reader must stay linear
 // and bounded in each; the counters give the characters kept and the peak memory rise.
 
+#include "benchsupport.h"
 #include "common/rtfreader.h"
 #include "common/rtfwriter.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <QGuiApplication>
 
 namespace {
 
@@ -106,10 +106,5 @@ BENCHMARK(BM_ReadOnlyOpenedGroups)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

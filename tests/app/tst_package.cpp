@@ -50,6 +50,24 @@ QStringList ThrowAwayRoot(const QString& root)
             u"--force-depends"_s, u"--force-not-root"_s};
 }
 
+// Installs deb into a new throw-away root; the dpkg options for it, nothing when that
+// failed (why goes to error).
+QStringList InstallInto(const QString& root, const QString& deb, QString& error)
+{
+    const QStringList dpkg = ThrowAwayRoot(root);
+    if (dpkg.isEmpty()) {
+        error = u"no dpkg database in "_s + root;
+        return {};
+    }
+    const lwtest::Run install =
+        lwtest::runProgram(need(u"dpkg"_s), dpkg + QStringList{u"-i"_s, deb}, 120000);
+    if (install.exitCode != 0) {
+        error = QString::fromUtf8(install.out) + install.errText();
+        return {};
+    }
+    return dpkg;
+}
+
 // Every file below root that is not dpkg's own.
 QStringList FilesLeft(const QString& root)
 {
@@ -207,11 +225,9 @@ void TestPackage::fileTypesAreRecognised()
 void TestPackage::installsRunsAndRemoves()
 {
     const QString root = m_dir.filePath(u"wurzel"_s);
-    const QStringList dpkg = ThrowAwayRoot(root);
-    QVERIFY(!dpkg.isEmpty());
-    const lwtest::Run install =
-        lwtest::runProgram(need(u"dpkg"_s), dpkg + QStringList{u"-i"_s, m_deb}, 120000);
-    QVERIFY2(install.exitCode == 0, qPrintable(QString::fromUtf8(install.out) + install.errText()));
+    QString error;
+    const QStringList dpkg = InstallInto(root, m_deb, error);
+    QVERIFY2(!dpkg.isEmpty(), qPrintable(error));
     QVERIFY(QFileInfo(root + u"/usr/bin/lernwerk"_s).isExecutable());
 
     // The installed lwdtool reads a document.
@@ -279,11 +295,9 @@ void TestPackage::serverInstallsRunsAndRemoves()
     if (m_serverDeb.isEmpty())
         QSKIP("this build has no exchange server (libmicrohttpd-dev is missing)");
     const QString root = m_dir.filePath(u"serverwurzel"_s);
-    const QStringList dpkg = ThrowAwayRoot(root);
-    QVERIFY(!dpkg.isEmpty());
-    const lwtest::Run install =
-        lwtest::runProgram(need(u"dpkg"_s), dpkg + QStringList{u"-i"_s, m_serverDeb}, 120000);
-    QVERIFY2(install.exitCode == 0, qPrintable(QString::fromUtf8(install.out) + install.errText()));
+    QString error;
+    const QStringList dpkg = InstallInto(root, m_serverDeb, error);
+    QVERIFY2(!dpkg.isEmpty(), qPrintable(error));
 
     // The unit starts the installed program and is not enabled: nothing in /etc.
     const QString unit = root + u"/lib/systemd/system/lwtauschboerse.service"_s;

@@ -3,9 +3,7 @@
 // password sends nothing at all; the right one (after a wrong one) lets the upload
 // dialog show its preview.
 #include "../editors/authoringwindow.h"
-#include "common/modalscript.h"
-#include "common/ui/tbitbtn2.h"
-#include "document/ui/tbilderpasswortform.h"
+#include "common/passwordscript.h"
 #include "exchange/ui/exchangecommands.h"
 #include "exchange/ui/ttauschboersehochladenform.h"
 #include "scriptedserver.h"
@@ -17,7 +15,7 @@
 
 namespace {
 
-const QString kAbbrechen = QStringLiteral("<Abbrechen>");
+const QString kAbbrechen = lwtest::kPasswortAbbrechen;
 
 // Answers every request with a small category list and records the actions asked for.
 lwtest::ScriptedServer::Responder categories(QList<QByteArray>& aktionen)
@@ -72,17 +70,7 @@ void TestExchangeUpload::previewNeedsThePicturePassword()
     w.doc().Header.PasswortGeprueft = false;
     w.doc().Header.Geaendert = false;
 
-    QList<lwtest::ModalScript<lw::TBilderPasswortForm>::Step> steps;
-    for (const QString& entry : entries)
-        steps.append([entry](lw::TBilderPasswortForm& dialog) {
-            if (entry == kAbbrechen) {
-                dialog.cancelButton()->click();
-                return;
-            }
-            QTest::keyClicks(dialog.passwortEdit(), entry);
-            dialog.okButton()->click();
-        });
-    lwtest::ModalScript<lw::TBilderPasswortForm> typed(steps);
+    const auto typed = lwtest::PasswordEntries(entries);
     bool previewShown = false;
     lwtest::ModalScript<lw::TTauschboerseHochladenForm> upload(
         {[&previewShown](lw::TTauschboerseHochladenForm& form) {
@@ -93,8 +81,8 @@ void TestExchangeUpload::previewNeedsThePicturePassword()
 
     w.form->exchange()->AktuellesDokumenthochladen1Click();
 
-    QCOMPARE(typed.played, entries.size());
-    QCOMPARE(typed.unexpected, 0);
+    QCOMPARE(typed->played, entries.size());
+    QCOMPARE(typed->unexpected, 0);
     QCOMPARE(upload.played, dialogShown ? 1 : 0);
     QCOMPARE(previewShown, dialogShown);
     // Cancelled: not even the categories were asked for. Nothing is uploaded either way,

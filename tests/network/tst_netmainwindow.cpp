@@ -30,29 +30,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The teacher's side in this process: the exercise offered in a temporary folder, with
-// message files (no datagrams, so parallel test runs cannot meet).
-struct Teacher {
+// The teacher's side in this process.
+struct Teacher : netfixture::OfferedExercise {
     Teacher()
-    {
-        settings.folder = dir.path() + u'/';
-        settings.channel = u"KLASSE_7"_s;
-        settings.method = lw::NetzKomSettings::FilesOnly;
-    }
-    bool offer()
-    {
-        return netfixture::Offer(initiator, settings, dir.filePath(u"haus.lwd"_s),
-                                 {u"Dach"_s, u"Tür"_s, u"Fenster"_s});
-    }
+        : OfferedExercise(u"KLASSE_7"_s)
+    {}
+    bool offer() { return OfferedExercise::offer({u"Dach"_s, u"Tür"_s, u"Fenster"_s}); }
     // Reads the message files waiting, as the initiator's timer does.
     void poll() { initiator.MasterNetzKomTimerTimer(); }
     const lw::ParticipantTable& table() const { return initiator.table(); }
-
-    QTemporaryDir dir;
-    lw::NetzKomSettings settings;
-    lwtest::RecordingMessages messages;
-    lwtest::FakeClock clock;
-    lw::NetworkInitiator initiator{messages, clock};
 };
 
 // A pupil's main window pointed at the teacher's folder and channel.
@@ -91,6 +77,22 @@ struct Pupil : lwtest::ExerciseWindow {
         form->Redraw();
         dragCard(cardWithText(card), targetWithText(target));
     }
+};
+
+// The teacher's exercise with one pupil who joined and placed "Dach" right; the teacher
+// has read what came.
+struct OneRightAnswer {
+    explicit OneRightAnswer(const QString& name)
+    {
+        joined = teacher.offer() && pupil.join(name);
+        if (!joined)
+            return;
+        pupil.answer(u"Dach"_s, u"Dach"_s);
+        teacher.poll();
+    }
+    Teacher teacher;
+    Pupil pupil{teacher};
+    bool joined = false;
 };
 
 // The row of the participant with this name, 0 when there is none.
@@ -179,12 +181,10 @@ private slots:
 
     void closingMidRunReportsTheAbort()
     {
-        Teacher teacher;
-        QVERIFY(teacher.offer());
-        Pupil pupil(teacher);
-        QVERIFY(pupil.join(u"Cem"_s));
-        pupil.answer(u"Dach"_s, u"Dach"_s);
-        teacher.poll();
+        OneRightAnswer ex(u"Cem"_s);
+        QVERIFY(ex.joined);
+        Teacher& teacher = ex.teacher;
+        Pupil& pupil = ex.pupil;
         QCOMPARE(teacher.table().cell(1, 13), u"ok"_s);
 
         QVERIFY(pupil.form->close());
@@ -195,12 +195,9 @@ private slots:
 
     void theControlDisplayPrintsItsTable()
     {
-        Teacher teacher;
-        QVERIFY(teacher.offer());
-        Pupil pupil(teacher);
-        QVERIFY(pupil.join(u"Dora"_s));
-        pupil.answer(u"Dach"_s, u"Dach"_s);
-        teacher.poll();
+        OneRightAnswer ex(u"Dora"_s);
+        QVERIFY(ex.joined);
+        Teacher& teacher = ex.teacher;
 
         lw::TMasterProtForm display(teacher.initiator, teacher.messages);
         display.show();
