@@ -18,11 +18,13 @@ ScriptedServer::ScriptedServer(Responder responder, const QSslConfiguration& tls
     : m_responder(std::move(responder))
     , m_tls(true)
 {
-    // A QSslServer hands a connection on only after its handshake succeeded.
+    // A QSslServer hands a connection on only after its handshake succeeded, and says
+    // so with pendingConnectionAvailable (newConnection comes before the handshake).
     auto server = std::make_unique<QSslServer>();
     server->setSslConfiguration(tls);
     m_server = std::move(server);
-    connect(m_server.get(), &QTcpServer::newConnection, this, &ScriptedServer::accept);
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this,
+            &ScriptedServer::accept);
     m_server->listen(QHostAddress::LocalHost, 0);
 }
 
@@ -48,7 +50,7 @@ void ScriptedServer::accept()
         socket->setParent(this);
         auto buffer = std::make_shared<QByteArray>();
         auto done = std::make_shared<bool>(false);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer, done] {
+        const auto onData = [this, socket, buffer, done] {
             *buffer += socket->readAll();
             if (*done)
                 return;
@@ -64,7 +66,11 @@ void ScriptedServer::accept()
             *done = true;
             m_requests.append(*buffer);
             m_responder(socket, *buffer);
-        });
+        };
+        connect(socket, &QTcpSocket::readyRead, this, onData);
+        // Over TLS the request may have come with the end of the handshake.
+        if (socket->bytesAvailable() > 0)
+            onData();
     }
 }
 

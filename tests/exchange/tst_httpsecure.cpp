@@ -73,7 +73,7 @@ struct TestAuthority {
         };
         QFile ext(dir.filePath(QStringLiteral("server.ext")));
         if (!ext.open(QIODevice::WriteOnly)
-            || ext.write("basicConstraints=CA:FALSE\nsubjectAltName=IP:127.0.0.1\n"
+            || ext.write("basicConstraints=CA:FALSE\nsubjectAltName=IP:127.0.0.1,DNS:localhost\n"
                          "extendedKeyUsage=serverAuth\n") < 0) {
             problem = QStringLiteral("server.ext cannot be written");
             return;
@@ -186,7 +186,7 @@ void TestHttpSecure::httpsTrustsTheGivenAuthorityOnly()
     c.client.setZugang(zugang(QStringLiteral("kennwort")));
 
     const auto tree = c.client.kategorien();
-    QCOMPARE(tree.has_value(), trusted);
+    QVERIFY2(tree.has_value() == trusted, qPrintable(c.messages.texts().join(u'|')));
     if (trusted) {
         QVERIFY(c.messages.entries.isEmpty());
         QCOMPARE(server.requests().size(), 1);

@@ -187,7 +187,10 @@ private slots:
         Pupil& pupil = ex.pupil;
         QCOMPARE(teacher.table().cell(1, 13), u"ok"_s);
 
+        // The pupil confirms ending the running exercise.
+        pupil.messages.answers = {lw::Messages::Answer::Yes};
         QVERIFY(pupil.form->close());
+        QVERIFY(!pupil.messages.texts().isEmpty());
         teacher.poll();
         QCOMPARE(teacher.table().cell(1, 3), u"abgebr."_s);
         QVERIFY(!pupil.network().participationRunning());
