@@ -16,6 +16,31 @@ namespace {
 
 QString num(int value) { return QString::number(value); }
 
+// A request: the action first, then its fields in the order the server reads them.
+TBFelder Anfrage(const char* aktion,
+                 std::initializer_list<std::pair<const char*, QString>> felder = {})
+{
+    TBFelder request{{QStringLiteral("aktion"), QString::fromLatin1(aktion)}};
+    for (const auto& [name, value] : felder)
+        request.append({QString::fromLatin1(name), value});
+    return request;
+}
+
+// The fields a document is described by, in upload and edit alike.
+TBFelder DokumentAnfrage(const char* aktion, std::optional<int> id, const TBDokAngaben& a)
+{
+    TBFelder request = id ? Anfrage(aktion, {{"lwdid", num(*id)}}) : Anfrage(aktion);
+    const std::pair<const char*, QString> angaben[] = {{"titel", a.titel},
+                                                       {"autor", a.autor},
+                                                       {"klasse", a.klassen},
+                                                       {"schulart", a.schularten},
+                                                       {"beschreibung", a.beschreibung},
+                                                       {"kateg", num(a.kategorie)}};
+    for (const auto& [name, value] : angaben)
+        request.append({QString::fromLatin1(name), value});
+    return request;
+}
+
 // A document file starts with its magic as a string: four length bytes, then the text.
 bool IstDokumentAnfang(const QByteArray& head)
 {
@@ -35,9 +60,8 @@ QList<HttpFormPart> ExchangeClient::formFields(const TBFelder& request, const TB
     QList<HttpFormPart> parts;
     for (const auto& [name, value] : request)
         parts.append({name, value.toUtf8(), {}, {}});
-    const QString code = zugang.kennwort.isEmpty()
-                             ? zugang.zugangscode
-                             : zugang.zugangscode + u'#' + zugang.kennwort;
+    const QString code = zugang.kennwort.isEmpty() ? zugang.zugangscode
+                                                   : zugang.zugangscode + u'#' + zugang.kennwort;
     parts.append({QStringLiteral("benutzer"), zugang.benutzer.toUtf8(), {}, {}});
     parts.append({QStringLiteral("lwdversion"), version().toUtf8(), {}, {}});
     parts.append({QStringLiteral("zugangscode"), code.toUtf8(), {}, {}});
@@ -89,22 +113,19 @@ bool ExchangeClient::statusAnfrage(const TBFelder& fields, const QString& fehler
 
 std::optional<CategoryTree> ExchangeClient::kategorien()
 {
-    const auto records =
-        textAnfrage({{QStringLiteral("aktion"), QStringLiteral("getkateg")}},
-                    TBTexte::fehlerKategorien());
+    const auto records = textAnfrage(Anfrage("getkateg"), TBTexte::fehlerKategorien());
     if (!records)
         return std::nullopt;
     return CategoryTree::fromRecords(*records);
 }
 
-std::optional<QList<TBDokEintrag>> ExchangeClient::dokListe(const QString& kategliste,
-                                                            int klasse, int schulart)
+std::optional<QList<TBDokEintrag>> ExchangeClient::dokListe(const QString& kategliste, int klasse,
+                                                            int schulart)
 {
-    const auto records = textAnfrage({{QStringLiteral("aktion"), QStringLiteral("getlwdliste")},
-                                      {QStringLiteral("kategliste"), kategliste},
-                                      {QStringLiteral("klasse"), num(klasse)},
-                                      {QStringLiteral("schulart"), num(schulart)}},
-                                     TBTexte::fehlerDokListe());
+    const auto records = textAnfrage(
+        Anfrage("getlwdliste",
+                {{"kategliste", kategliste}, {"klasse", num(klasse)}, {"schulart", num(schulart)}}),
+        TBTexte::fehlerDokListe());
     if (!records)
         return std::nullopt;
     return DokListeAusRecords(*records);
@@ -112,9 +133,8 @@ std::optional<QList<TBDokEintrag>> ExchangeClient::dokListe(const QString& kateg
 
 std::optional<TBDokDetails> ExchangeClient::dokInfo(int id)
 {
-    const auto records = textAnfrage({{QStringLiteral("aktion"), QStringLiteral("getlwdinfo")},
-                                      {QStringLiteral("lwdid"), num(id)}},
-                                     TBTexte::fehlerDokInfo());
+    const auto records =
+        textAnfrage(Anfrage("getlwdinfo", {{"lwdid", num(id)}}), TBTexte::fehlerDokInfo());
     if (!records)
         return std::nullopt;
     return TBDokDetails::fromRecord(records->value(0));
@@ -123,76 +143,55 @@ std::optional<TBDokDetails> ExchangeClient::dokInfo(int id)
 QImage ExchangeClient::vorschaubild(int id)
 {
     const std::optional<QByteArray> body =
-        post({{QStringLiteral("aktion"), QStringLiteral("getlwdvorschaubild")},
-              {QStringLiteral("lwdid"), num(id)}},
-             limits(kMaxVorschau));
+        post(Anfrage("getlwdvorschaubild", {{"lwdid", num(id)}}), limits(kMaxVorschau));
     return body ? DecodeVorschaubild(*body) : QImage();
 }
 
 bool ExchangeClient::infoUpdate(const TBDokAngaben& a)
 {
-    return statusAnfrage({{QStringLiteral("aktion"), QStringLiteral("lwdinfoupdate")},
-                          {QStringLiteral("lwdid"), num(a.id)},
-                          {QStringLiteral("titel"), a.titel},
-                          {QStringLiteral("autor"), a.autor},
-                          {QStringLiteral("klasse"), a.klassen},
-                          {QStringLiteral("schulart"), a.schularten},
-                          {QStringLiteral("beschreibung"), a.beschreibung},
-                          {QStringLiteral("kateg"), num(a.kategorie)}},
-                         TBTexte::fehlerInfoUpdate());
+    return statusAnfrage(DokumentAnfrage("lwdinfoupdate", a.id, a), TBTexte::fehlerInfoUpdate());
 }
 
 bool ExchangeClient::loeschen(int id)
 {
-    return statusAnfrage({{QStringLiteral("aktion"), QStringLiteral("lwdloeschen")},
-                          {QStringLiteral("lwdid"), num(id)}},
-                         TBTexte::fehlerLoeschen());
+    return statusAnfrage(Anfrage("lwdloeschen", {{"lwdid", num(id)}}), TBTexte::fehlerLoeschen());
 }
 
 bool ExchangeClient::eigeneKategorie(int kategId, const QString& kategliste)
 {
-    return statusAnfrage({{QStringLiteral("aktion"), QStringLiteral("lwdcheckeigenkateg")},
-                          {QStringLiteral("kategid"), num(kategId)},
-                          {QStringLiteral("kategliste"), kategliste}},
-                         QString());
+    return statusAnfrage(
+        Anfrage("lwdcheckeigenkateg", {{"kategid", num(kategId)}, {"kategliste", kategliste}}),
+        QString());
 }
 
 bool ExchangeClient::kategorieAnlegen(const QString& name, int oberId)
 {
-    return statusAnfrage({{QStringLiteral("aktion"), QStringLiteral("createkateg")},
-                          {QStringLiteral("kategname"), name},
-                          {QStringLiteral("oberkateg"), num(oberId)}},
+    return statusAnfrage(Anfrage("createkateg", {{"kategname", name}, {"oberkateg", num(oberId)}}),
                          TBTexte::fehlerKategAnlegen());
 }
 
 bool ExchangeClient::kategorieUmbenennen(int id, const QString& name)
 {
-    return statusAnfrage({{QStringLiteral("aktion"), QStringLiteral("kategumbenennen")},
-                          {QStringLiteral("kategid"), num(id)},
-                          {QStringLiteral("kategname"), name}},
+    return statusAnfrage(Anfrage("kategumbenennen", {{"kategid", num(id)}, {"kategname", name}}),
                          TBTexte::fehlerKategUmbenennen());
 }
 
 bool ExchangeClient::kategorieVerschieben(int id, int oberId)
 {
-    return statusAnfrage({{QStringLiteral("aktion"), QStringLiteral("kategverschieben")},
-                          {QStringLiteral("kategid"), num(id)},
-                          {QStringLiteral("oberkateg"), num(oberId)}},
-                         TBTexte::fehlerKategVerschieben());
+    return statusAnfrage(
+        Anfrage("kategverschieben", {{"kategid", num(id)}, {"oberkateg", num(oberId)}}),
+        TBTexte::fehlerKategVerschieben());
 }
 
 bool ExchangeClient::kategorieLoeschen(int id)
 {
-    return statusAnfrage({{QStringLiteral("aktion"), QStringLiteral("kategloeschen")},
-                          {QStringLiteral("kategid"), num(id)}},
+    return statusAnfrage(Anfrage("kategloeschen", {{"kategid", num(id)}}),
                          TBTexte::fehlerKategLoeschen());
 }
 
 bool ExchangeClient::benutzerAnlegen(const QString& name, const QString& email)
 {
-    return statusAnfrage({{QStringLiteral("aktion"), QStringLiteral("createbenutzer")},
-                          {QStringLiteral("name"), name},
-                          {QStringLiteral("email"), email}},
+    return statusAnfrage(Anfrage("createbenutzer", {{"name", name}, {"email", email}}),
                          TBTexte::fehlerBenutzer());
 }
 
@@ -220,10 +219,9 @@ QString SichererDateiname(const QString& ordner, const QString& name)
         clean = QStringLiteral("Dokument");
     const QDir dir(ordner);
     for (int n = 1; n <= 1000; ++n) {
-        const QString candidate =
-            n == 1 ? QString(clean + QStringLiteral(".lwd"))
-                   : QString(clean + QStringLiteral(" (") + QString::number(n)
-                             + QStringLiteral(").lwd"));
+        const QString candidate = n == 1 ? QString(clean + QStringLiteral(".lwd"))
+                                         : QString(clean + QStringLiteral(" (") +
+                                                   QString::number(n) + QStringLiteral(").lwd"));
         if (!QFileInfo::exists(dir.filePath(candidate)))
             return dir.filePath(candidate);
     }
@@ -245,9 +243,7 @@ std::optional<QString> ExchangeClient::herunterladen(int id, const QString& ordn
         return std::nullopt;
     }
     const std::optional<QByteArray> body =
-        post({{QStringLiteral("aktion"), QStringLiteral("getlwddatei")},
-              {QStringLiteral("lwdid"), num(id)}},
-             limits(kMaxDownload), &file);
+        post(Anfrage("getlwddatei", {{"lwdid", num(id)}}), limits(kMaxDownload), &file);
     const qint64 size = file.size();
     file.close();
     bool good = body.has_value() && size > 0;
@@ -271,18 +267,14 @@ bool ExchangeClient::hochladen(const TBDokAngaben& a, const QString& lwdPfad,
 {
     QList<HttpFormPart> files;
     files.append({QStringLiteral("lwddatei"), {}, QFileInfo(lwdPfad).fileName(), lwdPfad});
-    files.append({QStringLiteral("vorschaubild"), vorschauPng, QStringLiteral("vorschau.png"), {},
+    files.append({QStringLiteral("vorschaubild"),
+                  vorschauPng,
+                  QStringLiteral("vorschau.png"),
+                  {},
                   QByteArrayLiteral("image/png")});
     HttpLimits l = limits(kMaxText);
     const std::optional<QByteArray> body =
-        post({{QStringLiteral("aktion"), QStringLiteral("lwdhochladen")},
-              {QStringLiteral("titel"), a.titel},
-              {QStringLiteral("autor"), a.autor},
-              {QStringLiteral("klasse"), a.klassen},
-              {QStringLiteral("schulart"), a.schularten},
-              {QStringLiteral("beschreibung"), a.beschreibung},
-              {QStringLiteral("kateg"), num(a.kategorie)}},
-             l, nullptr, files);
+        post(DokumentAnfrage("lwdhochladen", std::nullopt, a), l, nullptr, files);
     if (!body)
         return false;
     if (!ExchangeAnswer::parse(*body).ok) {

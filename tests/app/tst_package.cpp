@@ -1,6 +1,7 @@
-// The Debian package as a user's system meets it: built by cpack from this build, its
-// file list, its desktop entry and file types, installed into a throw-away root with a
-// database of its own, the installed programs at work there, and removed without a trace.
+// The Debian packages as a user's system meets them: built by cpack from this build,
+// their file lists, the desktop entry and file types, each installed into a throw-away
+// root with a database of its own, the installed programs at work there, and removed
+// without a trace. Besides the program's package there is the exchange server's.
 #include "programenvironment.h"
 #include "support/runprogram.h"
 #include "support/tempfiles.h"
@@ -37,6 +38,56 @@ QStringList filesBelow(const QString& folder)
     return files;
 }
 
+// A throw-away root with an empty dpkg database of its own; the dpkg options that work
+// on it.
+QStringList ThrowAwayRoot(const QString& root)
+{
+    const QString admin = root + u"/var/lib/dpkg"_s;
+    if (!QDir().mkpath(admin + u"/info"_s) || !QDir().mkpath(admin + u"/updates"_s)
+        || lwtest::writeFile(admin + u"/status"_s, "").isEmpty())
+        return {};
+    return {u"--root="_s + root, u"--admindir="_s + admin, u"--log=/dev/null"_s,
+            u"--force-depends"_s, u"--force-not-root"_s};
+}
+
+// Installs deb into a new throw-away root; the dpkg options for it, nothing when that
+// failed (why goes to error).
+QStringList InstallInto(const QString& root, const QString& deb, QString& error)
+{
+    const QStringList dpkg = ThrowAwayRoot(root);
+    if (dpkg.isEmpty()) {
+        error = u"no dpkg database in "_s + root;
+        return {};
+    }
+    const lwtest::Run install =
+        lwtest::runProgram(need(u"dpkg"_s), dpkg + QStringList{u"-i"_s, deb}, 120000);
+    if (install.exitCode != 0) {
+        error = QString::fromUtf8(install.out) + install.errText();
+        return {};
+    }
+    return dpkg;
+}
+
+// Every file below root that is not dpkg's own.
+QStringList FilesLeft(const QString& root)
+{
+    QStringList left;
+    for (const QString& file : filesBelow(root))
+        if (!file.startsWith(u"var/lib/dpkg/"_s))
+            left.append(file);
+    return left;
+}
+
+// The paths `dpkg-deb -c` lists, one a line, as "./usr/bin/x".
+QStringList Listing(const QString& deb)
+{
+    const lwtest::Run list = lwtest::runProgram(need(u"dpkg-deb"_s), {u"-c"_s, deb}, 60000);
+    QStringList paths;
+    for (const QString& line : QString::fromUtf8(list.out).split(u'\n', Qt::SkipEmptyParts))
+        paths.append(line.section(u' ', -1));
+    return paths;
+}
+
 } // namespace
 
 class TestPackage : public QObject {
@@ -48,11 +99,15 @@ private slots:
     void fileTypesAreRecognised_data();
     void fileTypesAreRecognised();
     void installsRunsAndRemoves();
+    void serverPackageListsItsFiles();
+    void serverInstallsRunsAndRemoves();
+    void lintianFindsNoErrors_data();
     void lintianFindsNoErrors();
 
 private:
     QTemporaryDir m_dir;
     QString m_deb;
+    QString m_serverDeb;
     QString m_extracted;
 };
 
@@ -68,9 +123,15 @@ void TestPackage::initTestCase()
         {u"-G"_s, u"DEB"_s, u"--config"_s, kBuildDir + u"/CPackConfig.cmake"_s, u"-B"_s, out},
         300000);
     QVERIFY2(cpack.exitCode == 0, cpack.out.constData());
-    const QStringList debs = QDir(out).entryList({u"*.deb"_s}, QDir::Files);
+    const QStringList debs = QDir(out).entryList({u"lernwerk_*.deb"_s}, QDir::Files);
     QCOMPARE(debs.size(), 1);
     m_deb = QDir(out).filePath(debs.constFirst());
+    const QStringList servers =
+        QDir(out).entryList({u"lernwerk-tauschboerse_*.deb"_s}, QDir::Files);
+    QCOMPARE(servers.size(), LERNWERK_WITH_SERVER ? 1 : 0);
+    if (!servers.isEmpty())
+        m_serverDeb = QDir(out).filePath(servers.constFirst());
+    QCOMPARE(QDir(out).entryList({u"*.deb"_s}, QDir::Files).size(), 1 + servers.size());
     m_extracted = m_dir.filePath(u"inhalt"_s);
     const lwtest::Run extract =
         lwtest::runProgram(need(u"dpkg-deb"_s), {u"-x"_s, m_deb, m_extracted}, 60000);
@@ -96,6 +157,7 @@ void TestPackage::listsTheExpectedFiles()
     // Nothing of the build tree: no build files, and no file names the build folder.
     QVERIFY2(!listing.contains(u"CMakeFiles"_s), qPrintable(listing));
     QVERIFY2(!listing.contains(u"./etc/"_s), "the central file is the administrator's");
+    QVERIFY2(!listing.contains(u"lwtauschboerse"_s), "the server has a package of its own");
     for (const QString& file : filesBelow(m_extracted)) {
         const QByteArray bytes = lwtest::readFile(m_extracted + u'/' + file);
         QVERIFY2(!bytes.contains(QFile::encodeName(kBuildDir)), qPrintable(file));
@@ -163,15 +225,9 @@ void TestPackage::fileTypesAreRecognised()
 void TestPackage::installsRunsAndRemoves()
 {
     const QString root = m_dir.filePath(u"wurzel"_s);
-    const QString admin = root + u"/var/lib/dpkg"_s;
-    QVERIFY(QDir().mkpath(admin + u"/info"_s));
-    QVERIFY(QDir().mkpath(admin + u"/updates"_s));
-    QVERIFY(!lwtest::writeFile(admin + u"/status"_s, "").isEmpty());
-    const QStringList dpkg{u"--root="_s + root, u"--admindir="_s + admin, u"--log=/dev/null"_s,
-                           u"--force-depends"_s, u"--force-not-root"_s};
-    const lwtest::Run install =
-        lwtest::runProgram(need(u"dpkg"_s), dpkg + QStringList{u"-i"_s, m_deb}, 120000);
-    QVERIFY2(install.exitCode == 0, qPrintable(QString::fromUtf8(install.out) + install.errText()));
+    QString error;
+    const QStringList dpkg = InstallInto(root, m_deb, error);
+    QVERIFY2(!dpkg.isEmpty(), qPrintable(error));
     QVERIFY(QFileInfo(root + u"/usr/bin/lernwerk"_s).isExecutable());
 
     // The installed lwdtool reads a document.
@@ -209,20 +265,86 @@ void TestPackage::installsRunsAndRemoves()
     const lwtest::Run remove =
         lwtest::runProgram(need(u"dpkg"_s), dpkg + QStringList{u"--purge"_s, u"lernwerk"_s}, 120000);
     QVERIFY2(remove.exitCode == 0, qPrintable(remove.errText()));
-    QStringList left;
-    for (const QString& file : filesBelow(root))
-        if (!file.startsWith(u"var/lib/dpkg/"_s))
-            left.append(file);
-    QCOMPARE(left, QStringList());
+    QCOMPARE(FilesLeft(root), QStringList());
     QVERIFY(!QFileInfo::exists(root + u"/usr/share/lernwerk"_s));
+}
+
+void TestPackage::serverPackageListsItsFiles()
+{
+    if (m_serverDeb.isEmpty())
+        QSKIP("this build has no exchange server (libmicrohttpd-dev is missing)");
+    QStringList files;
+    for (const QString& path : Listing(m_serverDeb))
+        if (!path.endsWith(u'/'))
+            files.append(path);
+    files.sort();
+    QCOMPARE(files, QStringList({u"./lib/systemd/system/lwtauschboerse.service"_s,
+                                 u"./usr/bin/lwtauschboerse"_s,
+                                 u"./usr/share/doc/lernwerk-tauschboerse/changelog.gz"_s,
+                                 u"./usr/share/doc/lernwerk-tauschboerse/copyright"_s}));
+    const lwtest::Run control = lwtest::runProgram(
+        need(u"dpkg-deb"_s), {u"-f"_s, m_serverDeb, u"Package"_s, u"Depends"_s}, 60000);
+    QCOMPARE(control.exitCode, 0);
+    QVERIFY2(control.out.startsWith("Package: lernwerk-tauschboerse\n"), control.out.constData());
+    QVERIFY2(control.out.contains("libqt6sql6-sqlite"), control.out.constData());
+    QVERIFY2(control.out.contains("libmicrohttpd"), control.out.constData()); // from shlibdeps
+}
+
+void TestPackage::serverInstallsRunsAndRemoves()
+{
+    if (m_serverDeb.isEmpty())
+        QSKIP("this build has no exchange server (libmicrohttpd-dev is missing)");
+    const QString root = m_dir.filePath(u"serverwurzel"_s);
+    QString error;
+    const QStringList dpkg = InstallInto(root, m_serverDeb, error);
+    QVERIFY2(!dpkg.isEmpty(), qPrintable(error));
+
+    // The unit starts the installed program and is not enabled: nothing in /etc.
+    const QString unit = root + u"/lib/systemd/system/lwtauschboerse.service"_s;
+    const QByteArray unitText = lwtest::readFile(unit);
+    QVERIFY(unitText.contains("\nExecStart=/usr/bin/lwtauschboerse serve --data /var/lib/lwtauschboerse"));
+    QVERIFY(unitText.contains("\nWantedBy=multi-user.target\n"));
+    QVERIFY(!QFileInfo::exists(root + u"/etc"_s));
+    const QString server = root + u"/usr/bin/lwtauschboerse"_s;
+    QVERIFY(QFileInfo(server).isExecutable());
+
+    // The installed server keeps codes in a data folder.
+    QTemporaryDir data;
+    const lwtest::Run add = lwtest::runProgram(
+        server, {u"code"_s, u"add"_s, u"--label"_s, u"Kollegium"_s, u"--data"_s, data.path()},
+        60000);
+    QVERIFY2(add.exitCode == 0, qPrintable(add.errText()));
+    QVERIFY(!add.out.trimmed().isEmpty());
+    const lwtest::Run list =
+        lwtest::runProgram(server, {u"code"_s, u"list"_s, u"--data"_s, data.path()}, 60000);
+    QVERIFY2(list.exitCode == 0, qPrintable(list.errText()));
+    QVERIFY2(list.out.contains("Kollegium"), list.out.constData());
+    // Kept hashed: the code itself is nowhere in the list.
+    QVERIFY(!list.out.contains(add.out.trimmed()));
+
+    const lwtest::Run remove = lwtest::runProgram(
+        need(u"dpkg"_s), dpkg + QStringList{u"--purge"_s, u"lernwerk-tauschboerse"_s}, 120000);
+    QVERIFY2(remove.exitCode == 0, qPrintable(remove.errText()));
+    QCOMPARE(FilesLeft(root), QStringList());
+}
+
+void TestPackage::lintianFindsNoErrors_data()
+{
+    QTest::addColumn<bool>("server");
+    QTest::newRow("lernwerk") << false;
+    QTest::newRow("lernwerk-tauschboerse") << true;
 }
 
 void TestPackage::lintianFindsNoErrors()
 {
+    QFETCH(bool, server);
     const QString lintian = need(u"lintian"_s);
     if (lintian.isEmpty())
         QSKIP("lintian is not installed");
-    const lwtest::Run run = lwtest::runProgram(lintian, {u"--no-tag-display-limit"_s, m_deb}, 300000);
+    const QString deb = server ? m_serverDeb : m_deb;
+    if (deb.isEmpty())
+        QSKIP("this build has no exchange server (libmicrohttpd-dev is missing)");
+    const lwtest::Run run = lwtest::runProgram(lintian, {u"--no-tag-display-limit"_s, deb}, 300000);
     // Warnings are for the reader of the test log; errors fail.
     if (!run.out.isEmpty())
         qInfo("lintian:\n%s", run.out.constData());

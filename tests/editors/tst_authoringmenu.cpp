@@ -4,6 +4,7 @@
 // back and played: once through the commands and the mouse, once by the keyboard alone.
 #include "common/keyboardwalk.h"
 #include "common/modalscript.h"
+#include "common/passwordscript.h"
 #include "common/ui/dialoglook.h"
 #include "common/ui/tnumeditz.h"
 #include "document/document.h"
@@ -48,7 +49,7 @@ using Answer = lw::Messages::Answer;
 
 namespace {
 
-const QString kAbbrechen = u"<Abbrechen>"_s;
+const QString kAbbrechen = lwtest::kPasswortAbbrechen;
 
 // A main window of a fresh installation, shown, with the test's messages in place. The
 // window goes first, before the recorder it talks to.
@@ -63,24 +64,6 @@ struct Window : lwtest::AuthoringWindow {
         trigger(QStringLiteral("BasisbildAusZwischenablage1"));
     }
 };
-
-// The picture password dialog gets these entries one showing after the other; kAbbrechen
-// cancels it.
-lwtest::ModalScript<lw::TBilderPasswortForm>* Passwords(const QStringList& entries)
-{
-    QList<lwtest::ModalScript<lw::TBilderPasswortForm>::Step> steps;
-    for (const QString& entry : entries) {
-        steps.append([entry](lw::TBilderPasswortForm& dialog) {
-            if (entry == kAbbrechen) {
-                dialog.cancelButton()->click();
-                return;
-            }
-            QTest::keyClicks(dialog.passwortEdit(), entry);
-            dialog.okButton()->click();
-        });
-    }
-    return new lwtest::ModalScript<lw::TBilderPasswortForm>(steps);
-}
 
 // The file dialog of the next showing chooses path; title and filters are kept.
 struct FileChoice {
@@ -504,7 +487,7 @@ void TestAuthoringMenu::copyCommandsGuardedByThePassword()
     w.doc().Header.BilderPasswort = password;
     w.doc().Header.PasswortGeprueft = false;
     QGuiApplication::clipboard()->setText(u"vorher"_s);
-    std::unique_ptr<lwtest::ModalScript<lw::TBilderPasswortForm>> typed(Passwords(entries));
+    const auto typed = lwtest::PasswordEntries(entries);
     if (logo) {
         lwtest::ModalScript<lw::TProjektInfoForm> properties({[](lw::TProjektInfoForm& form) {
             form.tabs()->setCurrentIndex(1);

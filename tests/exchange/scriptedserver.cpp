@@ -1,20 +1,40 @@
 #include "scriptedserver.h"
 
 #include <QRegularExpression>
+#include <QSslServer>
 #include <QTcpSocket>
 
 namespace lwtest {
 
 ScriptedServer::ScriptedServer(Responder responder, const QHostAddress& address)
-    : m_responder(std::move(responder))
+    : m_server(std::make_unique<QTcpServer>())
+    , m_responder(std::move(responder))
 {
-    connect(&m_server, &QTcpServer::newConnection, this, &ScriptedServer::accept);
-    m_server.listen(address, 0);
+    connect(m_server.get(), &QTcpServer::newConnection, this, &ScriptedServer::accept);
+    m_server->listen(address, 0);
 }
+
+ScriptedServer::ScriptedServer(Responder responder, const QSslConfiguration& tls)
+    : m_responder(std::move(responder))
+    , m_tls(true)
+{
+    // A QSslServer hands a connection on only after its handshake succeeded, and says
+    // so with pendingConnectionAvailable (newConnection comes before the handshake).
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(tls);
+    m_server = std::move(server);
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this,
+            &ScriptedServer::accept);
+    m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+ScriptedServer::~ScriptedServer() = default;
 
 QString ScriptedServer::url(const QString& host) const
 {
-    return QStringLiteral("http://%1:%2/tb").arg(host).arg(port());
+    return QStringLiteral("%1://%2:%3/tb")
+        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"), host)
+        .arg(port());
 }
 
 QByteArray ScriptedServer::answer(const QByteArray& body, int status, const QByteArray& extra)
@@ -26,11 +46,11 @@ QByteArray ScriptedServer::answer(const QByteArray& body, int status, const QByt
 
 void ScriptedServer::accept()
 {
-    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         socket->setParent(this);
         auto buffer = std::make_shared<QByteArray>();
         auto done = std::make_shared<bool>(false);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer, done] {
+        const auto onData = [this, socket, buffer, done] {
             *buffer += socket->readAll();
             if (*done)
                 return;
@@ -46,7 +66,11 @@ void ScriptedServer::accept()
             *done = true;
             m_requests.append(*buffer);
             m_responder(socket, *buffer);
-        });
+        };
+        connect(socket, &QTcpSocket::readyRead, this, onData);
+        // Over TLS the request may have come with the end of the handshake.
+        if (socket->bytesAvailable() > 0)
+            onData();
     }
 }
 

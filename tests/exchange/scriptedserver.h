@@ -6,8 +6,11 @@
 #include <QObject>
 #include <QTcpServer>
 
+#include <memory>
+
 #include <functional>
 
+class QSslConfiguration;
 class QTcpSocket;
 
 namespace lwtest {
@@ -22,9 +25,13 @@ public:
 
     explicit ScriptedServer(Responder responder,
                             const QHostAddress& address = QHostAddress::LocalHost);
+    // The same over TLS on 127.0.0.1, with the certificate and key of the configuration;
+    // a client that does not trust the certificate never gets a request through.
+    ScriptedServer(Responder responder, const QSslConfiguration& tls);
+    ~ScriptedServer() override;
 
-    bool listening() const { return m_server.isListening(); }
-    quint16 port() const { return m_server.serverPort(); }
+    bool listening() const { return m_server->isListening(); }
+    quint16 port() const { return m_server->serverPort(); }
     QString url(const QString& host = QStringLiteral("127.0.0.1")) const;
     // Every request received so far, whole.
     const QList<QByteArray>& requests() const { return m_requests; }
@@ -39,7 +46,8 @@ public:
 private:
     void accept();
 
-    QTcpServer m_server;
+    std::unique_ptr<QTcpServer> m_server;
+    bool m_tls = false;
     Responder m_responder;
     QList<QByteArray> m_requests;
     qint64 m_sent = 0;

@@ -7,6 +7,7 @@
 #include "platform/httptexts.h"
 #include "platform/qthttpclient.h"
 #include "support/recordingmessages.h"
+#include "clientfixture.h"
 #include "scriptedserver.h"
 
 #include <QBuffer>
@@ -17,20 +18,9 @@
 #include <QtTest>
 
 using namespace lw;
-using lwtest::ScriptedServer;
+using namespace lwtest;
 
 namespace {
-
-const QByteArray kCategories = "ok\n1\tMathematik\t-1\t2\t0\n2\tAlgebra\t1\t1\t1\n";
-
-// Writes the answer as it is, then closes once it is out.
-ScriptedServer::Responder reply(const QByteArray& raw)
-{
-    return [raw](QTcpSocket* socket, const QByteArray&) {
-        socket->write(raw);
-        socket->disconnectFromHost();
-    };
-}
 
 // Streams `total` bytes of a body in 64 KB pieces, as fast as the client takes them.
 ScriptedServer::Responder endless(ScriptedServer*& self, qint64 total)
@@ -52,37 +42,6 @@ ScriptedServer::Responder endless(ScriptedServer*& self, qint64 total)
         more();
     };
 }
-
-TBZugang zugang(const QString& kennwort = {})
-{
-    return {QStringLiteral("LW5-01234567890123456789"), QStringLiteral("SCHULE-42"), kennwort};
-}
-
-HttpLimits quick()
-{
-    HttpLimits l;
-    l.stall = std::chrono::milliseconds(400);
-    l.deadline = std::chrono::milliseconds(3000);
-    return l;
-}
-
-QString transfer(const QString& error)
-{
-    return TBTexte::transferFehler() + QStringLiteral("\r\n") + error;
-}
-
-// A client of the exchange with recorded messages, pointed at a server.
-struct Client {
-    QtHttpClient http;
-    lwtest::RecordingMessages messages;
-    ExchangeClient client{http, messages};
-
-    explicit Client(const QString& url, const HttpLimits& limits = quick())
-    {
-        client.setServer(url);
-        client.setLimits(limits);
-    }
-};
 
 } // namespace
 

@@ -48,4 +48,16 @@ bool Offer(lw::NetworkInitiator& initiator, const lw::NetzKomSettings& settings,
     return initiator.Initiate(settings, file.readAll(), exercise, columns);
 }
 
+OfferedExercise::OfferedExercise(const QString& channel)
+{
+    settings.folder = dir.path() + u'/';
+    settings.channel = channel;
+    settings.method = lw::NetzKomSettings::FilesOnly;
+}
+
+bool OfferedExercise::offer(const QStringList& labels)
+{
+    return Offer(initiator, settings, dir.filePath(QStringLiteral("quelle.lwd")), labels);
+}
+
 } // namespace netfixture

@@ -39,27 +39,18 @@ QStringList FilesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
 
-struct Exercise {
+struct Exercise : netfixture::OfferedExercise {
     explicit Exercise(int method = lw::NetzKomSettings::FilesOnly)
+        : OfferedExercise(u"KLASSE_7"_s)
     {
-        settings.folder = dir.path() + u'/';
-        settings.channel = u"KLASSE_7"_s;
         settings.method = method;
         initiator.MasterMailslot().setPortBase(TestPortBase());
     }
 
     bool initiate(const QStringList& labels = {u"Dach"_s, u"Tür"_s, u"Fenster"_s})
     {
-        return netfixture::Offer(initiator, settings, dir.filePath(u"quelle.lwd"_s), labels);
+        return offer(labels);
     }
-
-    lw::NetzUebungFolder files() const { return {settings.folder, settings.channel}; }
-
-    QTemporaryDir dir;
-    lw::NetzKomSettings settings;
-    lwtest::RecordingMessages messages;
-    lwtest::FakeClock clock;
-    lw::NetworkInitiator initiator{messages, clock};
 };
 
 struct Pupil {

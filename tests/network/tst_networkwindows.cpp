@@ -28,25 +28,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Offered {
+struct Offered : netfixture::OfferedExercise {
     Offered()
-    {
-        settings.folder = dir.path() + u'/';
-        settings.channel = u"K1"_s;
-        settings.method = lw::NetzKomSettings::FilesOnly;
-    }
-    bool initiate()
-    {
-        return netfixture::Offer(initiator, settings, dir.filePath(u"q.lwd"_s),
-                                 {u"Dach"_s, u"Tür"_s});
-    }
-    lw::NetzUebungFolder files() const { return {settings.folder, settings.channel}; }
-
-    QTemporaryDir dir;
-    lw::NetzKomSettings settings;
-    lwtest::RecordingMessages messages;
-    lwtest::FakeClock clock;
-    lw::NetworkInitiator initiator{messages, clock};
+        : OfferedExercise(u"K1"_s)
+    {}
+    bool initiate() { return offer({u"Dach"_s, u"Tür"_s}); }
 };
 
 QColor TextColour(const QLabel* label)

@@ -1,5 +1,8 @@
 #include "exchangecommands.h"
 
+#include "document/picturepassword.h"
+#include "document/ui/tbilderpasswortform.h"
+#include "editors/ui/authoringmenu.h"
 #include "exchange/exchangetexts.h"
 #include "exchange/updatecheck.h"
 #include "exchangesession.h"
@@ -133,6 +136,10 @@ void ExchangeCommands::AktuellesDokumenthochladen1Click()
         m_session->messages().information(TBUiTexte::erstSpeichern());
         return;
     }
+    // The preview is a picture of the document and leaves with the upload, so a
+    // picture password guards it as it guards the clipboard; without it nothing is sent.
+    if (!picturesMayLeave())
+        return;
     if (!m_session->LadeKategorien())
         return;
     const QImage vorschau = ScaleThumbnail(state.composer().viewImage(), kThumbnailDefaultHeight);
@@ -147,6 +154,18 @@ void ExchangeCommands::AktuellesDokumenthochladen1Click()
     }
     if (m_session->client().hochladen(*angaben, pfad, png))
         m_session->messages().information(TBTexte::hochgeladen());
+}
+
+bool ExchangeCommands::picturesMayLeave()
+{
+    // Without the authoring menu there is no password dialog: a protected document's
+    // pictures then stay in it.
+    struct NoEntry final : PasswordEntry {
+        std::optional<QString> askPassword(const QString&) override { return std::nullopt; }
+    } noEntry;
+    AuthoringCommands* authoring = m_form.authoring();
+    PasswordEntry& entry = authoring ? static_cast<PasswordEntry&>(authoring->passwords()) : noEntry;
+    return CheckPictureExport(m_form.state().document().Header, entry, m_session->messages());
 }
 
 void ExchangeCommands::Zugangsdaten1Click()

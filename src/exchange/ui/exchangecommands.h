@@ -50,6 +50,8 @@ public:
 
 private:
     void applyProxyOnce();
+    // The picture password, asked before the preview of the open document is made.
+    bool picturesMayLeave();
     void downloadAndOpen();
 
     TForm1& m_form;

@@ -1,0 +1,230 @@
+// The exchange's HTTP client through a proxy that wants a user and password, and over
+// HTTPS against a loopback server whose certificate comes from an authority made for
+// the test: only an authority handed to the client is trusted, and an https server
+// cannot send the request (with its access code) back to plain http.
+#include "clientfixture.h"
+#include "platform/httptexts.h"
+
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace lw;
+using namespace lwtest;
+
+namespace {
+
+const QString kProxyUser = QStringLiteral("lehrer");
+const QString kProxyPassword = QStringLiteral("Pr0xy-Geheimnis");
+
+// A proxy that answers 407 until a request carries the right Basic credentials, then
+// answers itself as the exchange would. It never forwards anything.
+ScriptedServer::Responder proxy(int& authorized)
+{
+    return [&authorized](QTcpSocket* socket, const QByteArray& request) {
+        const QByteArray right = "Proxy-Authorization: Basic "
+                                 + (kProxyUser + u':' + kProxyPassword).toUtf8().toBase64()
+                                 + "\r\n";
+        if (request.contains(right)) {
+            ++authorized;
+            socket->write(ScriptedServer::answer(kCategories));
+        } else {
+            socket->write(ScriptedServer::answer(
+                {}, 407, "Proxy-Authenticate: Basic realm=\"Schulnetz\"\r\n"));
+        }
+        socket->disconnectFromHost();
+    };
+}
+
+// Every message Qt or the program logs while the test runs.
+QStringList g_logged;
+void recordLog(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    g_logged.append(text);
+}
+
+// An authority and a server certificate for 127.0.0.1 signed by it, made by openssl in
+// a temporary folder.
+struct TestAuthority {
+    QTemporaryDir dir;
+    QByteArray caPem;
+    QSslConfiguration server;
+    QString problem; // why it could not be made
+
+    TestAuthority()
+    {
+        const auto run = [this](std::initializer_list<const char*> words) {
+            QStringList args;
+            for (const char* w : words)
+                args.append(QString::fromLatin1(w));
+            QProcess p;
+            p.setWorkingDirectory(dir.path());
+            p.start(QStringLiteral("openssl"), args);
+            if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit
+                || p.exitCode() != 0) {
+                problem = QStringLiteral("openssl %1: %2")
+                              .arg(args.join(u' '), QString::fromLocal8Bit(p.readAllStandardError()));
+                return false;
+            }
+            return true;
+        };
+        QFile ext(dir.filePath(QStringLiteral("server.ext")));
+        if (!ext.open(QIODevice::WriteOnly)
+            || ext.write("basicConstraints=CA:FALSE\nsubjectAltName=IP:127.0.0.1,DNS:localhost\n"
+                         "extendedKeyUsage=serverAuth\n") < 0) {
+            problem = QStringLiteral("server.ext cannot be written");
+            return;
+        }
+        ext.close();
+        // Elliptic-curve keys: made in milliseconds.
+        if (!run({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                  "-nodes", "-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj",
+                  "/CN=Lernwerk Test-Zertifizierungsstelle", "-addext",
+                  "basicConstraints=critical,CA:TRUE", "-addext",
+                  "keyUsage=critical,keyCertSign,cRLSign"})
+            || !run({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                     "-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"})
+            || !run({"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
+                     "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile",
+                     "server.ext"}))
+            return;
+        const auto read = [this](const char* name) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        caPem = read("ca.pem");
+        server = QSslConfiguration::defaultConfiguration();
+        server.setLocalCertificate(QSslCertificate(read("server.pem"), QSsl::Pem));
+        server.setPrivateKey(QSslKey(read("server.key"), QSsl::Ec, QSsl::Pem));
+        server.setPeerVerifyMode(QSslSocket::VerifyNone); // the client shows no certificate
+        if (caPem.isEmpty() || server.localCertificate().isNull() || server.privateKey().isNull())
+            problem = QStringLiteral("the certificates made by openssl cannot be read");
+    }
+};
+
+} // namespace
+
+class TestHttpSecure : public QObject {
+    Q_OBJECT
+
+private slots:
+    void proxyWithPassword_data();
+    void proxyWithPassword();
+    void httpsTrustsTheGivenAuthorityOnly_data();
+    void httpsTrustsTheGivenAuthorityOnly();
+    void httpsNeverRedirectsToHttp();
+};
+
+void TestHttpSecure::proxyWithPassword_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("right password") << kProxyPassword << true;
+    QTest::newRow("wrong password") << QStringLiteral("falsch") << false;
+    QTest::newRow("no password") << QString() << false;
+}
+
+void TestHttpSecure::proxyWithPassword()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, passes);
+    int authorized = 0;
+    ScriptedServer server(proxy(authorized));
+    QVERIFY(server.listening());
+    // The exchange's name is never looked up here: the proxy takes the whole address.
+    Client c(QStringLiteral("http://tauschboerse.schule.invalid/tb"));
+    c.http.setProxy({QStringLiteral("127.0.0.1"), server.port(), kProxyUser, password});
+    c.client.setZugang(zugang());
+
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordLog);
+    const auto tree = c.client.kategorien();
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(tree.has_value(), passes);
+    QCOMPARE(authorized, passes ? 1 : 0);
+    QVERIFY(!server.requests().isEmpty());
+    QVERIFY(server.requests().first().startsWith(
+        "POST http://tauschboerse.schule.invalid/tb HTTP/1.1\r\n"));
+    if (passes) {
+        QVERIFY(c.messages.entries.isEmpty());
+        QCOMPARE(formFieldValue(server.requests().last(), "aktion"), QByteArray("getkateg"));
+    } else {
+        QCOMPARE(c.messages.errors(), QStringList({transfer(HttpTexte::netzProxyAnmeldung()),
+                                                   TBTexte::fehlerKategorien()}));
+    }
+    // The password shows up nowhere: no log line, no message.
+    for (const QString& text : g_logged + c.messages.texts())
+        QVERIFY2(!text.contains(kProxyPassword) && (password.isEmpty() || !text.contains(password)),
+                 qPrintable(text));
+}
+
+void TestHttpSecure::httpsTrustsTheGivenAuthorityOnly_data()
+{
+    QTest::addColumn<bool>("trusted");
+    QTest::newRow("authority given") << true;
+    QTest::newRow("unknown authority") << false;
+}
+
+void TestHttpSecure::httpsTrustsTheGivenAuthorityOnly()
+{
+    QFETCH(bool, trusted);
+    if (!QSslSocket::supportsSsl())
+        QSKIP("Qt has no TLS backend here");
+    TestAuthority authority;
+    if (!authority.problem.isEmpty())
+        QSKIP(qPrintable(authority.problem));
+    ScriptedServer server(reply(ScriptedServer::answer(kCategories)), authority.server);
+    QVERIFY(server.listening());
+    QVERIFY(server.url().startsWith(u"https://127.0.0.1:"));
+    Client c(server.url());
+    if (trusted)
+        QVERIFY(c.http.addCaCertificatesPem(authority.caPem));
+    c.client.setZugang(zugang(QStringLiteral("kennwort")));
+
+    const auto tree = c.client.kategorien();
+    QVERIFY2(tree.has_value() == trusted, qPrintable(c.messages.texts().join(u'|')));
+    if (trusted) {
+        QVERIFY(c.messages.entries.isEmpty());
+        QCOMPARE(server.requests().size(), 1);
+        QCOMPARE(formFieldValue(server.requests().first(), "zugangscode"),
+                 QByteArray("SCHULE-42#kennwort"));
+    } else {
+        // The handshake failed, so the access code never left the client.
+        QCOMPARE(server.requests().size(), 0);
+        QCOMPARE(c.messages.errors(),
+                 QStringList({transfer(HttpTexte::netzTls(QStringLiteral(
+                                  "Das Zertifikat des Servers stammt von keiner "
+                                  "vertrauenswürdigen Stelle."))),
+                              TBTexte::fehlerKategorien()}));
+    }
+}
+
+void TestHttpSecure::httpsNeverRedirectsToHttp()
+{
+    if (!QSslSocket::supportsSsl())
+        QSKIP("Qt has no TLS backend here");
+    TestAuthority authority;
+    if (!authority.problem.isEmpty())
+        QSKIP(qPrintable(authority.problem));
+    ScriptedServer plain(reply(ScriptedServer::answer(kCategories)));
+    const QByteArray target = plain.url().toLatin1(); // the same host, plain http
+    ScriptedServer secure(reply(ScriptedServer::answer({}, 302, "Location: " + target + "\r\n")),
+                          authority.server);
+    Client c(secure.url());
+    QVERIFY(c.http.addCaCertificatesPem(authority.caPem));
+    c.client.setZugang(zugang(QStringLiteral("kennwort")));
+
+    QVERIFY(!c.client.kategorien().has_value());
+    QCOMPARE(secure.requests().size(), 1);
+    QCOMPARE(plain.requests().size(), 0);
+    QCOMPARE(c.messages.errors(),
+             QStringList({transfer(HttpTexte::netzWeiterleitung(QString::fromLatin1(target))),
+                          TBTexte::fehlerKategorien()}));
+}
+
+QTEST_MAIN(TestHttpSecure)
+#include "tst_httpsecure.moc"
