@@ -208,7 +208,9 @@ private slots:
         lwtest::ModalScript<QPrintDialog> print({[&pdf](QPrintDialog& dialog) {
             dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
             dialog.printer()->setOutputFileName(pdf);
-            dialog.accept();
+            // done() keeps the printer as set here; accept() would take the dialog's
+            // own (empty) choices over.
+            dialog.done(QDialog::Accepted);
         }});
         display.findChild<lw::TBitBtn2*>(u"DruckenBtn"_s)->click();
         QCOMPARE(print.played, 1);
