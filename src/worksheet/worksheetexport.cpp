@@ -3,7 +3,6 @@
 #include "worksheet/metafile/metafilewriter.h"
 #include "worksheet/worksheetpage.h"
 
-#include <QMimeData>
 
 namespace lw {
 
@@ -15,14 +14,6 @@ MetafilePage ToMetafilePage(const WorksheetPage& page)
 bool ExportWorksheet(const WorksheetPage& page, const QString& path, QString* error)
 {
     return WriteMetafile(ToMetafilePage(page), path, error);
-}
-
-QMimeData* WorksheetMimeData(const WorksheetPage& page)
-{
-    auto* data = new QMimeData;
-    data->setData(QStringLiteral("image/x-emf"), EncodeEmf(ToMetafilePage(page)));
-    data->setImageData(PagePreview(page));
-    return data;
 }
 
 } // namespace lw

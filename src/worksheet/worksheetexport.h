@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class QMimeData;
 
 namespace lw {
 
@@ -16,8 +15,5 @@ MetafilePage ToMetafilePage(const WorksheetPage& page);
 // extension writes nothing and gives "Speichern fehlgeschlagen wegen ungültiger
 // Dateinamenserweiterung.".
 bool ExportWorksheet(const WorksheetPage& page, const QString& path, QString* error);
-
-// What the clipboard gets: the enhanced metafile and a picture of the page.
-QMimeData* WorksheetMimeData(const WorksheetPage& page);
 
 } // namespace lw

@@ -7,6 +7,7 @@
 #include "common/ui/tradiogroup2.h"
 #include "document/document.h"
 #include "platform/messages.h"
+#include "worksheet/print/pageclipboard.h"
 #include "worksheet/ui/worksheetpreview.h"
 #include "worksheet/worksheetexport.h"
 #include "worksheet/worksheetpdf.h"
@@ -524,7 +525,7 @@ void TArbeitsblattForm::SaveBtnClick()
 void TArbeitsblattForm::InClipBtnClick()
 {
     Rebuild();
-    QApplication::clipboard()->setMimeData(WorksheetMimeData(m_page));
+    PutPageOnClipboard(ToMetafilePage(m_page));
 }
 
 } // namespace lw

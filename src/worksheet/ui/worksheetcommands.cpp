@@ -7,7 +7,9 @@
 #include "mainwindow/ui/learningview.h"
 #include "mainwindow/ui/tform1.h"
 #include "mainwindow/ui/toolbarpanels.h"
+#include "worksheet/print/pageprinting.h"
 #include "worksheet/ui/tarbeitsblattform.h"
+#include "worksheet/worksheetexport.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,7 +28,11 @@ constexpr int kPanelHeight = 26;
 WorksheetCommands::WorksheetCommands(TForm1& form)
     : QObject(&form)
     , m_form(form)
-    , m_dialog([&form] { return new TArbeitsblattForm(form.messages(), &form); })
+    , m_dialog([this, &form] {
+        auto* dialog = new TArbeitsblattForm(form.messages(), &form);
+        dialog->onPrint = [this](TArbeitsblattForm& shown) { printPage(shown); };
+        return dialog;
+    })
 {
     if (auto* datei = form.findChild<QMenu*>(u"DateiMenu"_s)) {
         auto* item = new QAction(u"&Arbeitsblatt erstellen..."_s, datei);
@@ -43,6 +49,12 @@ WorksheetCommands::WorksheetCommands(TForm1& form)
         connect(button, &THoverPanel::clicked, this, &WorksheetCommands::Arbeitsblatterstellen1Click);
         tools->insertWidget(tools->count() - 1, button);
     }
+}
+
+void WorksheetCommands::printPage(TArbeitsblattForm& dialog)
+{
+    PrintWorksheetPage(&dialog, ToMetafilePage(dialog.page()), dialog.options().landscape,
+                       m_printPlacement);
 }
 
 void WorksheetCommands::rearrangeCrossAssignment()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/lazywindow.h"
+#include "worksheet/print/printplacement.h"
 
 #include <QObject>
 
@@ -25,8 +26,13 @@ private:
     // dialog and again after it.
     void rearrangeCrossAssignment();
 
+    // "Drucken...": the page through "Arbeitsblatt drucken" with the placement kept for
+    // the whole run.
+    void printPage(TArbeitsblattForm& dialog);
+
     TForm1& m_form;
     LazyWindow<TArbeitsblattForm> m_dialog;
+    PrintPlacement m_printPlacement = WorksheetPrintDefaults();
 };
 
 } // namespace lw
