@@ -180,6 +180,10 @@ void TNotizboxForm::ShowNotizbox()
         move(screen()->availableGeometry().center() - rect().center());
     }
     activate();
+    // Opened to write in: the note takes the keys at once.
+    raise();
+    activateWindow();
+    m_note->setFocus();
 }
 
 void TNotizboxForm::showEvent(QShowEvent* event)
