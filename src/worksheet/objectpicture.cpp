@@ -1,5 +1,6 @@
 #include "worksheet/objectpicture.h"
 
+#include "common/rounding.h"
 #include "document/documentlayout.h"
 #include "editors/layouts.h"
 #include "page/objectpainter.h"
@@ -7,6 +8,7 @@
 #include "page/viewstate.h"
 #include "worksheet/sheetcontext.h"
 
+#include <algorithm>
 #include <QPainter>
 
 namespace lw {
@@ -36,11 +38,26 @@ QString firstLetterText(const QString& text)
     return out;
 }
 
+// The objects are drawn in the picture's own pixels. A picture much narrower than the
+// page would give them a few pixels only (a tiny base picture, or none): it is drawn
+// at the page's width instead, its shape kept and its height bounded.
+QSize canvasFor(const SheetContext& ctx)
+{
+    const QSize size = DocumentCanvasSize(ctx.doc);
+    if (size.width() * 2 >= ctx.W || size.isEmpty())
+        return size;
+    const double factor = std::min(double(ctx.W) / size.width(), 4.0 * ctx.H / size.height());
+    if (factor <= 1.0)
+        return size;
+    return {std::max(1, roundHalfEven(size.width() * factor)),
+            std::max(1, roundHalfEven(size.height() * factor))};
+}
+
 QImage startPicture(SheetContext& ctx, PictureStart start)
 {
     if (start == PictureStart::LearningView && !ctx.extras.learningView.isNull())
         return ctx.extras.learningView.convertToFormat(QImage::Format_RGB32);
-    const QSize size = DocumentCanvasSize(ctx.doc);
+    const QSize size = canvasFor(ctx);
     if (start == PictureStart::White) {
         QImage white(size, QImage::Format_RGB32);
         white.fill(Qt::white);

@@ -67,7 +67,7 @@ public:
     {
         const QPoint middle = source.center().toPoint();
         const QRgb centre = image.valid(middle) ? image.pixel(middle) : 0;
-        m_drawing.images.append({m_transform.mapRect(r), centre});
+        m_drawing.images.append({m_transform.mapRect(r), centre, source.toAlignedRect().size()});
     }
     void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& source) override
     {

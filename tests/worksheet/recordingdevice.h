@@ -25,6 +25,7 @@ struct DrawnText {
 struct DrawnImage {
     QRectF target;
     QRgb centre = 0; // the source picture's pixel in the middle of what was drawn
+    QSize source;    // the part of the source picture drawn, in its pixels
 };
 
 struct Drawing {

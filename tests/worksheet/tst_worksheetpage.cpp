@@ -208,6 +208,24 @@ private slots:
         QVERIFY(d.hasText(u"Erstellt mit Lernwerk."_s));
     }
 
+    void aTinyBasePictureStillGivesTheObjectsRoom()
+    {
+        // The objects are drawn in the picture's own pixels: on a base picture of 4 x 3
+        // pixels a field would be a few pixels wide, blown up to the page's width.
+        lw::Document doc = lwtest::freeDocument({u"Rhein"_s}, {});
+        QImage tiny(4, 3, QImage::Format_RGB32);
+        tiny.fill(Qt::white);
+        doc.SetBasisbild(tiny);
+        const lwtest::Drawing d = paint(doc, sheet(SheetKind::Arbeitsblatt));
+        QCOMPARE(d.images.size(), 1);
+        const lwtest::DrawnImage& body = d.images.first();
+        QVERIFY2(body.source.width() >= 500, qPrintable(QString::number(body.source.width())));
+        // its shape is kept
+        QCOMPARE(body.source.width() * 3, body.source.height() * 4);
+        // the field's box is a small part of it: the middle stays the white picture
+        QCOMPARE(body.centre, QColor(Qt::white).rgb());
+    }
+
     void picturesComeInTheGeneratorsFixedOrder()
     {
         const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
