@@ -278,7 +278,9 @@ void TestAuthoringMenu::entriesInTheirOrder()
                           u"Dokument&eigenschaften... | Alt+Return"_s,
                           u"&Seitenverhältnis... | Ctrl+Shift+T"_s, u"&Basisbild"_s,
                           u"Objekteditor: &Texte, Bilder, Infopunkte"_s, u"-"_s,
-                          u"Edi&tor-Schriftart..."_s, u"&Vorschaubilder generieren..."_s}));
+                          u"Edi&tor-Schriftart..."_s, u"&Vorschaubilder generieren..."_s,
+                          u"Bilder &herunterskalieren..."_s,
+                          u"Bilder&galerie... | Ctrl+Shift+B"_s}));
     QCOMPARE(w.form->action(u"Dokumenteigenschaften1"_s)->shortcuts().value(1),
              QKeySequence(Qt::ALT | Qt::Key_Enter));
     QCOMPARE(entries(menu->actions()[0]->menu()),

@@ -189,7 +189,9 @@ inline QString PlayToTheResult(ExerciseWindow& w, const std::function<void()>& a
 // without one (a cloze's wrong words) stay.
 inline void DragEveryCardHome(ExerciseWindow& w)
 {
-    for (int c = 0; c < w.run().cards.size(); ++c) {
+    // The last card home ends the run, and the document's objects with it: cards still
+    // left then (a cloze's wrong words) are not looked at.
+    for (int c = 0; w.run().running() && c < w.run().cards.size(); ++c) {
         const int target = w.targetWithText(w.object(w.run().cards[c].object).Text);
         if (target >= 0)
             w.dragCard(c, target);

@@ -179,7 +179,8 @@ private slots:
         QTest::addColumn<QSize>("panel");
         QTest::newRow("upright, high box") << QSize(416, 2000) << false << QSize(400, 625);
         QTest::newRow("upright, low box") << QSize(600, 641) << false << QSize(400, 625);
-        QTest::newRow("landscape") << QSize(856, 2000) << true << QSize(840, 528);
+        // (840 - 40) * 1600 / 2600 + 40 = 532.3
+        QTest::newRow("landscape") << QSize(856, 2000) << true << QSize(840, 532);
     }
     void previewKeepsThePageProportions()
     {
