@@ -180,10 +180,9 @@ void TNotizboxForm::ShowNotizbox()
         move(screen()->availableGeometry().center() - rect().center());
     }
     activate();
-    // Opened to write in: the note takes the keys at once.
+    // The window comes to the front with the keys, so Escape closes it at once.
     raise();
     activateWindow();
-    m_note->setFocus();
 }
 
 void TNotizboxForm::showEvent(QShowEvent* event)
