@@ -47,10 +47,11 @@ void WorksheetPagePanel::paintEvent(QPaintEvent*)
 
 WorksheetPreview::WorksheetPreview(QWidget* parent)
     : QScrollArea(parent)
-    , m_panel(new WorksheetPagePanel)
+    , m_host(new QWidget)
+    , m_panel(new WorksheetPagePanel(m_host))
 {
     setObjectName(QStringLiteral("ScrollBox"));
-    setWidget(m_panel);
+    setWidget(m_host);
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setBackgroundRole(QPalette::Dark);
@@ -74,15 +75,17 @@ void WorksheetPreview::showPage(const QImage& preview, bool landscape)
     m_landscape = landscape;
     m_panel->setPage(preview);
     arrange();
+    verticalScrollBar()->setValue(0);
 }
 
 void WorksheetPreview::arrange()
 {
+    // Sized from the whole box, not the viewport: the viewport narrows when the scroll bar
+    // comes, and a size following it could bring the bar and take it away again forever.
     const QSize size = PanelSize(this->size(), m_landscape);
-    m_panel->resize(size);
-    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    verticalScrollBar()->setRange(0, std::max(0, size.height() + kAbstand - viewport()->height()));
-    verticalScrollBar()->setValue(0);
+    const int width = std::max(viewport()->width(), size.width());
+    m_host->resize(width, size.height() + kAbstand);
+    m_panel->setGeometry((width - size.width()) / 2, 0, size.width(), size.height());
 }
 
 void WorksheetPreview::resizeEvent(QResizeEvent* event)

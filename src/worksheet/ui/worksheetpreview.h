@@ -43,6 +43,9 @@ protected:
 private:
     void arrange();
 
+    // The scrolled widget: the page and the gap below it, so the scroll range is the
+    // page's height plus the gap without fighting the scroll area over it.
+    QWidget* m_host;
     WorksheetPagePanel* m_panel;
     bool m_landscape = false;
     bool m_dragging = false;
