@@ -60,6 +60,8 @@ TVerknuepfungenForm::TVerknuepfungenForm(Messages& messages, QWidget* parent)
 {
     setObjectName(u"VerknuepfungenForm"_s);
     setWindowTitle(kTitel);
+    // Wide enough for the whole title in the window's frame.
+    setMinimumWidth(fontMetrics().horizontalAdvance(kTitel) + 160);
     auto* layout = new QVBoxLayout(this);
     for (int field = 0; field < 4; ++field) {
         auto* group = new QGroupBox(groupTitle(field), this);
@@ -101,6 +103,9 @@ TVerknuepfungenForm::TVerknuepfungenForm(Messages& messages, QWidget* parent)
             auto* note = new QLabel(kTastaturHinweis, group);
             note->setObjectName(u"TastaturHinweisLabel"_s);
             note->setWordWrap(true);
+            // A wrapped label gets the height of its unwrapped line unless it asks for
+            // more: the note takes four lines at the dialog's width.
+            note->setMinimumHeight(note->fontMetrics().lineSpacing() * 4);
             grid->addWidget(note, 2, 0, 1, 6);
         }
         grid->setColumnStretch(3, 1);
