@@ -51,9 +51,17 @@ struct Connection {
     {
         if (parser)
             MHD_destroy_post_processor(parser);
+        dropTempFiles();
+    }
+
+    // Called before the answer is queued, so a client that has its answer never finds
+    // leftovers of its upload (the handler has moved what it keeps by then).
+    void dropTempFiles()
+    {
         file.reset();
         for (const QString& f : std::as_const(tempFiles))
             QFile::remove(f);
+        tempFiles.clear();
     }
 };
 
@@ -173,16 +181,21 @@ MHD_Result onRequest(void* cls, MHD_Connection* connection, const char*, const c
         *uploadSize = 0;
         return MHD_YES;
     }
-    if (c->failure != 0)
+    if (c->failure != 0) {
+        c->dropTempFiles();
         return respond(connection, c->failure, {});
+    }
     if (c->file)
         c->file->close();
     for (auto it = c->raw.cbegin(); it != c->raw.cend(); ++it)
         c->request.fields.insert(it.key(), QString::fromUtf8(it.value()));
     ServerStore* store = storeFor(server);
-    if (store == nullptr)
+    if (store == nullptr) {
+        c->dropTempFiles();
         return respond(connection, 503, {});
+    }
     const ServerReply reply = HandleRequest(*store, server->options.config, c->request);
+    c->dropTempFiles();
     if (!reply.file.isEmpty())
         return sendFile(connection, reply.file);
     return respond(connection, reply.status, reply.body);
