@@ -15,6 +15,10 @@ class ExerciseHost {
 public:
     virtual ~ExerciseHost();
 
+    // Called first by every start, whoever starts the run (the pupil, a series part, a
+    // network participation): the host gets ready to take the run's answers.
+    virtual void prepareStart() {}
+
     // Network exercise: a participation running here, or an exercise initiated here.
     virtual bool networkParticipationRunning() const { return false; }
     virtual bool networkExerciseInitiated() const { return false; }

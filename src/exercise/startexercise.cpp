@@ -27,6 +27,7 @@ ExerciseControl::ExerciseControl(Document& doc, ExerciseRun& run, ExerciseHost& 
 
 bool ExerciseControl::StartExercise(bool showDialog, int repeatMode, RunKind kind)
 {
+    m_host.prepareStart();
     try {
         return Start(showDialog, repeatMode, kind);
     } catch (const std::exception& e) {

@@ -272,8 +272,8 @@ private slots:
     }
 
     // A two-part package played in the main window: the name asked, "Teilübung: 1 von 2",
-    // each part ended by its time limit, the summary and the overall protocol in the
-    // protocol window.
+    // the first part answered by dragging its cards home, the second ended by its time
+    // limit, the summary and the overall protocol in the protocol window.
     void packageInTheMainWindow()
     {
         lwtest::ExerciseWindow w;
@@ -304,13 +304,10 @@ private slots:
         QCOMPARE(status->findChild<QLabel*>(u"TeiluebungVonLab"_s)->text(), u"von  2"_s);
         QCOMPARE(w.form->state().document().Header.Titel, u"Bäume"_s);
 
-        // Each part has a minute; the pupil lets it run out.
-        const auto timeRunsOut = [&w] {
-            w.clock.advance(61'000);
-            w.form->exercise()->control().TickClock();
-        };
-        timeRunsOut();
-        QVERIFY(w.messages.texts().contains(
+        // The pupil drags both cards of the first part home with the mouse.
+        QCOMPARE(w.run().cards.size(), 2);
+        lwtest::DragEveryCardHome(w);
+        QVERIFY(!w.messages.texts().contains(
             u"Das Zeitlimit ist erreicht, die Übung wird beendet."_s));
         QCOMPARE(w.messages.texts().constLast(),
                  u"Teilübung Nr. 1 von 2 ist beendet.\r\n"
@@ -318,6 +315,11 @@ private slots:
         QCOMPARE(status->findChild<QLabel*>(u"TeiluebungLab"_s)->text(), u"2"_s);
         QCOMPARE(w.form->state().document().Header.Titel, u"Blumen"_s);
 
+        // The second part has a minute; the pupil lets it run out.
+        const auto timeRunsOut = [&w] {
+            w.clock.advance(61'000);
+            w.form->exercise()->control().TickClock();
+        };
         QString shown;
         lwtest::WhenModal<lw::TUebSerieFertigForm> summary([&shown](lw::TUebSerieFertigForm& s) {
             shown = s.performanceLabel()->text() + u' ' + s.gradeLabel()->text();
@@ -325,7 +327,10 @@ private slots:
         });
         timeRunsOut();
         QTRY_COMPARE(summary.seen, 1);
-        QCOMPARE(shown, u"0.0 % 6"_s);
+        // Weights 1 and 3: 100 % and 0 % make 25 %.
+        QCOMPARE(shown, u"25.0 % "_s
+                            + QString::number(w.form->state().series().Gesamtnote));
+        QCOMPARE(w.form->state().series().Gesamtnote, lw::GradeOf(0.25, w.run().options));
         QVERIFY(!w.form->series()->runner().running());
         QVERIFY(!w.run().exerciseView);
         // The package's document is closed; the protocol window holds the overall protocol.

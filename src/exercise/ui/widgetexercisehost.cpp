@@ -110,6 +110,11 @@ bool WidgetExerciseHost::StartIndividual()
 
 bool WidgetExerciseHost::Start(bool showDialog, int repeatMode, RunKind kind)
 {
+    return m_control.StartExercise(showDialog, repeatMode, kind);
+}
+
+void WidgetExerciseHost::prepareStart()
+{
     const ProgramSettings& settings = m_form.state().settings();
     FeedbackOutput output{FeedbackSettingsOf(settings), settings.Sound,
                           m_form.state().folders().Sound};
@@ -121,7 +126,6 @@ bool WidgetExerciseHost::Start(bool showDialog, int repeatMode, RunKind kind)
                                           m_form.messages(), m_sound, m_clock, std::move(output));
     else
         m_check->setOutput(std::move(output));
-    return m_control.StartExercise(showDialog, repeatMode, kind);
 }
 
 bool WidgetExerciseHost::StartNetworkParticipant()

@@ -76,6 +76,7 @@ public:
     void setNetworkSide(NetworkSide* side) { m_network = side; }
     // A participant's run of the joined network exercise: no dialog, no repetition.
     bool StartNetworkParticipant();
+    void prepareStart() override;
     bool networkParticipationRunning() const override;
     bool networkExerciseInitiated() const override;
     ExerciseOptions networkOptions() override;
