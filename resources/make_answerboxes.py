@@ -4,6 +4,8 @@
 box_ticked.png and box_empty.png are the answer boxes: a white square with a rounded
 blue-grey frame, the ticked one with a green check mark; the learning view shows an
 applicable answer ticked once it is uncovered, and the exercise shows the pupil's ticks.
+box_crossed.png, the box with a red cross, marks an answer that does not apply on
+solution sheets.
 placeholder.png stands for a picture answer that has no picture yet: a pale card with a
 small landscape (a hill and a sun), so it reads as "a picture goes here" without words.
 Shapes are sampled 4 x 4 times per pixel for smooth edges.
@@ -63,10 +65,11 @@ SIZE = 64
 FRAME = (0x46 / 255, 0x5A / 255, 0x78 / 255, 1.0)
 PAPER = (1.0, 1.0, 1.0, 1.0)
 GREEN = (0x1E / 255, 0x9E / 255, 0x32 / 255, 1.0)
+RED = (0xC8 / 255, 0x1E / 255, 0x1E / 255, 1.0)
 NONE = (0, 0, 0, 0)
 
 
-def box(ticked):
+def box(ticked, crossed=False):
     def shade(x, y):
         colour = NONE
         if rounded_rect(x, y, 4, 4, SIZE - 4, SIZE - 4, 9):
@@ -77,6 +80,10 @@ def box(ticked):
             d = min(segment_distance(x, y, 16, 33, 27, 45), segment_distance(x, y, 27, 45, 50, 17))
             if d <= 5.0:
                 colour = over(GREEN, colour)
+        if crossed:
+            d = min(segment_distance(x, y, 19, 19, 45, 45), segment_distance(x, y, 45, 19, 19, 45))
+            if d <= 4.5:
+                colour = over(RED, colour)
         return colour
     return render(SIZE, SIZE, shade)
 
@@ -113,4 +120,5 @@ def placeholder():
 if __name__ == "__main__":
     write_png("multiplechoice/box_ticked.png", SIZE, SIZE, box(True))
     write_png("multiplechoice/box_empty.png", SIZE, SIZE, box(False))
+    write_png("multiplechoice/box_crossed.png", SIZE, SIZE, box(False, crossed=True))
     write_png("multiplechoice/placeholder.png", 160, 120, placeholder())

@@ -22,11 +22,12 @@ BUILD_PACKAGES=(
 # tools that build, check and install the package in a throw-away root, and gio for
 # starting desktop entries from the link fields.
 # The exchange server (libmicrohttpd, Qt SQL with SQLite) is built with the program.
-# The exchange server's tests also run on a PostgreSQL they start themselves.
+# The exchange server's tests also run on a PostgreSQL they start themselves; the
+# exchange client's go through a tinyproxy they start themselves.
 TEST_PACKAGES=(clang libclang-rt-14-dev dbus-daemon gnome-keyring libreoffice-writer-nogui poppler-utils
   libreoffice-draw-nogui libwmf-bin
   dpkg-dev fakeroot desktop-file-utils lintian shared-mime-info libglib2.0-bin
-  postgresql libqt6sql6-psql)
+  postgresql libqt6sql6-psql tinyproxy)
 # Google Benchmark for scripts/bench.
 BENCH_PACKAGES=(libbenchmark-dev)
 

@@ -28,6 +28,12 @@ QImage AnswerBoxPicture(bool ticked)
     return ticked ? tickedBox : emptyBox;
 }
 
+QImage CrossedAnswerBoxPicture()
+{
+    static const QImage crossedBox = Loaded("box_crossed.png");
+    return crossedBox;
+}
+
 QImage PictureAnswerPlaceholder()
 {
     static const QImage placeholder = Loaded("placeholder.png");

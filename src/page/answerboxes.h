@@ -8,6 +8,8 @@ namespace lw {
 // view shows an applicable answer ticked once uncovered; an exercise shows the ticks
 // the pupil set.
 QImage AnswerBoxPicture(bool ticked);
+// The box with a cross: an answer that does not apply, on solution sheets.
+QImage CrossedAnswerBoxPicture();
 
 // What a new picture answer shows until it gets its picture.
 QImage PictureAnswerPlaceholder();

@@ -332,6 +332,14 @@ QtHttpClient::Attempt QtHttpClient::postOnce(const QUrl& url, const QList<HttpFo
         attempt.result = failed(F::Proxy, HttpTexte::netzProxy());
         return attempt;
     default:
+        // Some proxies (tinyproxy among them) turn a wrong password away with 401 rather
+        // than 407. The exchange and the update service never ask for a login of their
+        // own, so behind a proxy with a login it is the proxy's answer.
+        if (status == 401 && d->manager.proxy().type() == QNetworkProxy::HttpProxy
+            && !d->manager.proxy().user().isEmpty()) {
+            attempt.result = failed(F::ProxyAuthentication, HttpTexte::netzProxyAnmeldung());
+            return attempt;
+        }
         if (status >= 400) {
             attempt.result = failed(F::HttpStatus, HttpTexte::netzHttpStatus(status), status);
             return attempt;

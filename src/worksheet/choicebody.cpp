@@ -29,23 +29,8 @@ QSize fitted(const QImage& picture, int h, int maxWidth)
 void drawMark(SheetContext& ctx, const QRect& box, bool right)
 {
     const QImage& mark = right ? ctx.extras.tick : ctx.extras.cross;
-    if (!mark.isNull()) {
+    if (!mark.isNull())
         ctx.p.drawImage(box, mark);
-        return;
-    }
-    ctx.p.save();
-    ctx.p.setPen(QPen(right ? Qt::darkGreen : Qt::red, std::max(1, box.width() / 8)));
-    if (right) {
-        ctx.p.drawPolyline(QPolygon({QPoint(box.left() + box.width() / 5, box.center().y()),
-                                     QPoint(box.center().x(), box.bottom() - box.height() / 5),
-                                     QPoint(box.right() - box.width() / 6, box.top() + box.height() / 6)}));
-    } else {
-        const QRect in = box.adjusted(box.width() / 5, box.height() / 5, -box.width() / 5,
-                                      -box.height() / 5);
-        ctx.p.drawLine(in.topLeft(), in.bottomRight());
-        ctx.p.drawLine(in.topRight(), in.bottomLeft());
-    }
-    ctx.p.restore();
 }
 
 struct Answer {

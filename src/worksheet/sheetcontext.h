@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/document.h"
+#include "page/answerboxes.h"
 #include "worksheet/sheetunits.h"
 #include "worksheet/worksheetoptions.h"
 
@@ -16,9 +17,10 @@ struct WorksheetExtras {
     // The learning-view picture with the drawings made on it; null: none at hand.
     QImage learningView;
     QString webAddress;
-    // The tick and the cross stretched into the answer boxes of multiple choice.
-    QImage tick;
-    QImage cross;
+    // The tick and the cross stretched into the answer boxes of multiple choice: the
+    // main window's answer box pictures.
+    QImage tick = AnswerBoxPicture(true);
+    QImage cross = CrossedAnswerBoxPicture();
 };
 
 // Text sizes of the page, as character heights in sheet units.

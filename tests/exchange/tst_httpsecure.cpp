@@ -1,4 +1,5 @@
-// The exchange's HTTP client through a proxy that wants a user and password, and over
+// The exchange's HTTP client through a proxy that wants a user and password (a scripted
+// one that checks the header, and a real tinyproxy that forwards), and over
 // HTTPS against a loopback server whose certificate comes from an authority made for
 // the test: only an authority handed to the client is trusted, and an https server
 // cannot send the request (with its access code) back to plain http.
@@ -6,6 +7,8 @@
 #include "platform/httptexts.h"
 
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
@@ -38,6 +41,69 @@ ScriptedServer::Responder proxy(int& authorized)
         socket->disconnectFromHost();
     };
 }
+
+// A tinyproxy on loopback that wants kProxyUser and kProxyPassword, started from a
+// configuration of its own in a temporary folder.
+struct Tinyproxy {
+    QTemporaryDir dir;
+    QProcess process;
+    quint16 port = 0;
+    QString problem;
+
+    Tinyproxy()
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("tinyproxy"), {
+            QStringLiteral("/usr/bin"), QStringLiteral("/usr/sbin")});
+        if (program.isEmpty()) {
+            problem = QStringLiteral("tinyproxy is not installed (scripts/test installs it)");
+            return;
+        }
+        {
+            QTcpServer probe; // a free port, handed on to the proxy
+            probe.listen(QHostAddress::LocalHost, 0);
+            port = probe.serverPort();
+        }
+        QFile conf(dir.filePath(QStringLiteral("tinyproxy.conf")));
+        const QByteArray text = "Port " + QByteArray::number(port) + "\n"
+                                "Listen 127.0.0.1\n"
+                                "Timeout 30\n"
+                                "MaxClients 8\n"
+                                "LogLevel Error\n"
+                                "Allow 127.0.0.1\n"
+                                "BasicAuth " + kProxyUser.toUtf8() + ' ' + kProxyPassword.toUtf8()
+                                + "\n";
+        if (!conf.open(QIODevice::WriteOnly) || conf.write(text) != text.size()) {
+            problem = QStringLiteral("the configuration cannot be written");
+            return;
+        }
+        conf.close();
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, {QStringLiteral("-d"), QStringLiteral("-c"), conf.fileName()});
+        if (!process.waitForStarted(5000)) {
+            problem = QStringLiteral("tinyproxy does not start");
+            return;
+        }
+        // Ready once it takes connections.
+        for (int i = 0; i < 100; ++i) {
+            QTcpSocket s;
+            s.connectToHost(QHostAddress::LocalHost, port);
+            if (s.waitForConnected(100))
+                return;
+            if (process.state() != QProcess::Running)
+                break;
+            QTest::qWait(50);
+        }
+        problem = QStringLiteral("tinyproxy does not listen: ")
+                  + QString::fromLocal8Bit(process.readAll());
+    }
+    ~Tinyproxy()
+    {
+        process.terminate();
+        if (!process.waitForFinished(3000))
+            process.kill();
+        process.waitForFinished(3000);
+    }
+};
 
 // Every message Qt or the program logs while the test runs.
 QStringList g_logged;
@@ -113,6 +179,8 @@ class TestHttpSecure : public QObject {
 private slots:
     void proxyWithPassword_data();
     void proxyWithPassword();
+    void throughTinyproxy_data();
+    void throughTinyproxy();
     void httpsTrustsTheGivenAuthorityOnly_data();
     void httpsTrustsTheGivenAuthorityOnly();
     void httpsNeverRedirectsToHttp();
@@ -157,6 +225,49 @@ void TestHttpSecure::proxyWithPassword()
                                                    TBTexte::fehlerKategorien()}));
     }
     // The password shows up nowhere: no log line, no message.
+    for (const QString& text : g_logged + c.messages.texts())
+        QVERIFY2(!text.contains(kProxyPassword) && (password.isEmpty() || !text.contains(password)),
+                 qPrintable(text));
+}
+
+void TestHttpSecure::throughTinyproxy_data()
+{
+    proxyWithPassword_data();
+}
+
+// The request goes through a real proxy to the exchange: with the right password it
+// arrives and is answered, with a wrong one the proxy refuses it and nothing arrives.
+void TestHttpSecure::throughTinyproxy()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, passes);
+    Tinyproxy proxy;
+    if (!proxy.problem.isEmpty())
+        QFAIL(qPrintable(proxy.problem));
+    ScriptedServer exchange([](QTcpSocket* socket, const QByteArray&) {
+        socket->write(ScriptedServer::answer(kCategories));
+        socket->disconnectFromHost();
+    });
+    QVERIFY(exchange.listening());
+    Client c(exchange.url());
+    c.http.setProxy({QStringLiteral("127.0.0.1"), proxy.port, kProxyUser, password});
+    c.client.setZugang(zugang());
+
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordLog);
+    const auto tree = c.client.kategorien();
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(tree.has_value(), passes);
+    if (passes) {
+        QVERIFY(c.messages.entries.isEmpty());
+        QCOMPARE(exchange.requests().size(), 1);
+        QCOMPARE(formFieldValue(exchange.requests().first(), "aktion"), QByteArray("getkateg"));
+    } else {
+        QVERIFY(exchange.requests().isEmpty());
+        QCOMPARE(c.messages.errors(), QStringList({transfer(HttpTexte::netzProxyAnmeldung()),
+                                                   TBTexte::fehlerKategorien()}));
+    }
     for (const QString& text : g_logged + c.messages.texts())
         QVERIFY2(!text.contains(kProxyPassword) && (password.isEmpty() || !text.contains(password)),
                  qPrintable(text));

@@ -62,7 +62,7 @@ private slots:
     void drawingToolsRefuseWhileTheObjectEditorIsOpen();
     void chronicleMenuNewestFirst();
     void chronicleMenuShowsThumbnailsAtTheirSize();
-    void buttonPicturesLeaveTheCaptionReadable();
+    void pictureButtonsShowTheChoiceWhole();
     void freeSheetColourDialogOpensWhole();
     void keyboardButton();
 };
@@ -261,25 +261,43 @@ void TestBoardWindow::chronicleMenuShowsThumbnailsAtTheirSize()
     QCOMPARE(green.size(), QSize(160, 120));
 }
 
-void TestBoardWindow::buttonPicturesLeaveTheCaptionReadable()
+void TestBoardWindow::pictureButtonsShowTheChoiceWhole()
 {
     BoardWindow w;
     QVERIFY(w.open());
     w.trigger(u"Stift6"_s);
     w.trigger(u"Strichdicke4"_s);
-    for (const QString& name :
-         {u"StiftBtn"_s, u"StrichdickeBtn"_s, u"FarbeBtn"_s, u"SymbolBtn"_s}) {
+    int row = -1;
+    for (const auto& [name, hint] : {std::pair{u"StiftBtn"_s, u"Zeichenstift"_s},
+                                     std::pair{u"StrichdickeBtn"_s, u"Größe"_s},
+                                     std::pair{u"FarbeBtn"_s, u"Farbe"_s},
+                                     std::pair{u"SymbolBtn"_s, u"Symbolstempel"_s}}) {
         auto* b = w.form->findChild<lw::THoverPanel*>(name);
         QVERIFY2(b, qPrintable(name));
-        const QRect picture(QPoint(b->BitmapLeft(), b->BitmapTop()), b->Bitmap().size());
+        // The picture lies whole inside the button, in its middle, with nothing over it.
+        const QRect picture = b->BitmapRect();
         QVERIFY2(!picture.isEmpty() && b->rect().contains(picture), qPrintable(name));
-        const lw::PlacedCaption caption = b->ShownCaption();
-        QVERIFY2(!caption.text.isEmpty(), qPrintable(name));
-        const QRect text = QFontMetrics(caption.font).boundingRect(
-            caption.rect, lw::CaptionFlags(b->Alignment(), b->WordWrap()), caption.text);
-        QVERIFY2(b->rect().contains(text), qPrintable(name));
-        QVERIFY2(!text.intersects(picture), qPrintable(name));
+        QVERIFY2(std::abs(picture.center().x() - b->rect().center().x()) <= 1, qPrintable(name));
+        QVERIFY2(b->Caption().isEmpty(), qPrintable(name));
+        QCOMPARE(b->toolTip(), hint);
+        // The four share one row.
+        const int y = b->mapTo(w.form.get(), QPoint()).y();
+        QVERIFY(row < 0 || row == y);
+        row = y;
     }
+    // The drawn button shows the chosen pen's picture.
+    auto* pen = w.form->findChild<lw::THoverPanel*>(u"StiftBtn"_s);
+    const QImage shown = pen->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = pen->Bitmap().convertToFormat(QImage::Format_ARGB32);
+    const QPoint at = pen->BitmapRect().topLeft();
+    int opaque = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) == 255) {
+                ++opaque;
+                QCOMPARE(shown.pixel(at + QPoint(x, y)), picture.pixel(x, y));
+            }
+    QVERIFY(opaque > 10);
 }
 
 void TestBoardWindow::freeSheetColourDialogOpensWhole()

@@ -3,6 +3,7 @@
 // the cards and the "OK" that hands typed answers in.
 #include "common/recordingmailhandoff.h"
 #include "common/ui/screenfit.h"
+#include "common/ui/thoverpanel.h"
 #include "exercise/highscores.h"
 #include "exercise/ui/exercisepanel.h"
 #include "exercise/ui/tbestlistform.h"
@@ -22,9 +23,12 @@
 #include <memory>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -111,6 +115,7 @@ private slots:
     void windowsOfTheProgram_data();
     void windowsOfTheProgram();
     void cardsAndOkReachableAndTypedAnswersHandedIn();
+    void toolBarButtonsKeepTheirSizeAndPlace();
 };
 
 void TestScreenFit::fittingMovesAndShrinks_data()
@@ -245,6 +250,66 @@ void TestScreenFit::cardsAndOkReachableAndTypedAnswersHandedIn()
     QTest::mouseClick(ok, Qt::LeftButton);
     QCOMPARE(p.run().rightCount, double(p.run().queries.size()));
     QVERIFY2(resultOnScreen, qPrintable(why));
+}
+
+namespace {
+
+// Every control of the tool bar at its full height, none lying over another, and each
+// one inside the bar or brought there by scrolling the bar.
+void checkToolBar(lw::TForm1& form)
+{
+    QWidget* bar = form.toolBar();
+    QList<QWidget*> controls;
+    for (QWidget* w : bar->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<lw::THoverPanel*>(w) || qobject_cast<QCheckBox*>(w)
+                             || qobject_cast<QLabel*>(w);
+        if (control && w->isVisible() && w->width() > 0)
+            controls.append(w);
+    }
+    QVERIFY(controls.size() > 20);
+    const auto onBar = [bar](QWidget* w) { return QRect(w->mapTo(bar, QPoint()), w->size()); };
+    for (QWidget* w : std::as_const(controls)) {
+        const QString name = w->objectName() + u' ' + w->property("text").toString();
+        QVERIFY2(w->height() >= w->minimumSizeHint().height() && w->height() >= w->minimumHeight(),
+                 qPrintable(name + u" squeezed to "_s + QString::number(w->height())));
+        // A caption is shown whole, not shortened to fit.
+        if (auto* panel = qobject_cast<lw::THoverPanel*>(w))
+            QVERIFY2(panel->ShownCaption().text == panel->Caption(),
+                     qPrintable(name + u" shows "_s + panel->ShownCaption().text));
+        for (QWidget* other : std::as_const(controls))
+            if (other != w && !w->isAncestorOf(other) && !other->isAncestorOf(w))
+                QVERIFY2(!onBar(w).intersects(onBar(other)),
+                         qPrintable(name + u" over "_s + other->objectName() + u' '
+                                    + describe(onBar(w)) + u" / "_s + describe(onBar(other))));
+        for (QWidget* up = w->parentWidget(); up && up != bar; up = up->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+                scroll->ensureWidgetVisible(w, 0, 0);
+                break;
+            }
+        QVERIFY2(bar->rect().contains(onBar(w)),
+                 qPrintable(name + u" out of reach at "_s + describe(onBar(w))));
+    }
+}
+
+} // namespace
+
+// On a small screen the tool bar does not squeeze its buttons over each other: without a
+// document, with one, and while an exercise runs.
+void TestScreenFit::toolBarButtonsKeepTheirSizeAndPlace()
+{
+    {
+        Program empty;
+        empty.form->state().CloseDocument();
+        QVERIFY(empty.showAtStart());
+        checkToolBar(*empty.form);
+    }
+    Program p;
+    QVERIFY(p.showAtStart());
+    checkToolBar(*p.form);
+    p.form->action(u"UebungStart1"_s)->trigger();
+    QVERIFY(p.run().running());
+    QCoreApplication::processEvents();
+    checkToolBar(*p.form);
 }
 
 // The main window installs the fitting for every window, as in the program itself.

@@ -2,6 +2,7 @@
 #include "worksheetfixtures.h"
 
 #include "common/rounding.h"
+#include "page/answerboxes.h"
 #include "worksheet/answerlist.h"
 #include "worksheet/clozebody.h"
 #include "worksheet/singleline.h"
@@ -438,6 +439,36 @@ private slots:
         const lwtest::Drawing d = paint(doc, sheet(SheetKind::Arbeitsblatt));
         QVERIFY(d.hasText(u"apfelbaum - Birne - Zebra"_s));
         QCOMPARE(d.textsNamed(u"apfelbaum - Birne - Zebra"_s).first().pixelSize, 22);
+    }
+
+    // On the solution the answer boxes of multiple choice show the main window's ticked
+    // box for an answer that applies and the crossed box for one that does not; the
+    // worksheet leaves them empty.
+    void multipleChoiceSolutionsShowTheBoxPictures()
+    {
+        lw::Document doc = lwtest::choiceDocument(1); // "+ Zwei", "- Drei", "+ Vier"
+        const auto marks = [](const lwtest::Drawing& d) {
+            QList<lwtest::DrawnImage> found;
+            for (const lwtest::DrawnImage& image : d.images)
+                if (image.source == lw::AnswerBoxPicture(true).size())
+                    found.append(image);
+            return found;
+        };
+        QVERIFY(marks(paint(doc, sheet(SheetKind::Arbeitsblatt))).isEmpty());
+        const QList<lwtest::DrawnImage> shown = marks(paint(doc, sheet(SheetKind::Loesungsblatt)));
+        QCOMPARE(shown.size(), 3);
+        const QImage crossed = lw::CrossedAnswerBoxPicture();
+        const QRgb crossCentre = crossed.pixel(crossed.width() / 2, crossed.height() / 2);
+        QVERIFY(qRed(crossCentre) > 150 && qGreen(crossCentre) < 80);
+        QCOMPARE(shown[0].centre, lw::AnswerBoxPicture(true).pixel(32, 32));
+        QCOMPARE(shown[1].centre, crossCentre);
+        QCOMPARE(shown[2].centre, lw::AnswerBoxPicture(true).pixel(32, 32));
+        for (const lwtest::DrawnImage& mark : shown) {
+            QCOMPARE(mark.target.width(), mark.target.height());
+            QVERIFY(mark.target.top() > shown.first().target.top() - 1);
+        }
+        QVERIFY(shown[0].target.top() < shown[1].target.top());
+        QVERIFY(shown[1].target.top() < shown[2].target.top());
     }
 
     // The page is painted once into a recording; replaying it gives the same page.

@@ -90,21 +90,17 @@ QImage colourIcon(int colour)
     return icon;
 }
 
-// Puts a picture on a tool-bar button: at its left edge, scaled to the button's height,
-// with the caption moved to the room right of it so that both stay readable.
+// Puts a picture on one of the picture buttons (pen, size, colour, stamp): in its
+// middle, made smaller where it would not fit.
 void showPicture(THoverPanel* button, const QImage& picture)
 {
     constexpr int kRand = 3;
     const int room = std::max(1, button->height() - 2 * kRand);
-    // At most a square of the button's height, so that a wide picture leaves the
-    // caption its room.
     const QImage shown = picture.height() > room || picture.width() > room
                              ? picture.scaled(room, room, Qt::KeepAspectRatio,
                                               Qt::SmoothTransformation)
                              : picture;
-    button->SetBitmapLeft(kRand);
-    button->SetBitmapTop((button->height() - shown.height()) / 2);
-    button->SetPadding(QMargins(shown.isNull() ? 0 : kRand + shown.width(), 0, 0, 0));
+    button->SetBitmapCentred(true);
     button->SetBitmap(shown);
 }
 
@@ -367,31 +363,44 @@ void BoardCommands::buildButtons(QVBoxLayout* tools)
                             auto handler) {
         THoverPanel* b = ToolBarPanel(new THoverPanel(box), QString::fromLatin1(name), caption,
                                       hint, kKnopfHoehe);
+        // Two short lines rather than a shortened caption in a narrow bar.
+        b->SetWordWrap(true);
         connect(b, &THoverPanel::clicked, this, handler);
         grid->addWidget(b, index / 2, index % 2);
         ++index;
         return b;
     };
-    m_stiftBtn =
-        button("StiftBtn", QStringLiteral("Stift"), QStringLiteral("Zeichenstift"), [this] {
-            if (editorRefuses())
-                return;
-            ChoosePen(m_board.board.choice.pen);
-            m_stiftMenu->popup(below(m_stiftBtn));
-        });
-    m_groesseBtn = button("StrichdickeBtn", QStringLiteral("Größe"), QStringLiteral("Größe"),
-                          [this] { m_groesseMenu->popup(below(m_groesseBtn)); });
-    m_farbeBtn = button("FarbeBtn", QStringLiteral("Farbe"), QStringLiteral("Farbe"),
-                        [this] { m_farbeMenu->popup(below(m_farbeBtn) - QPoint(50, 100)); });
+    // Pen, size, colour and stamp show what is chosen as a picture, which says more than a
+    // caption squeezed beside it would: the four share one row, their hints name them.
+    auto* pictures = new QHBoxLayout;
+    pictures->setSpacing(2);
+    const auto pictureButton = [&](const char* name, const QString& hint, auto handler) {
+        THoverPanel* b = ToolBarPanel(new THoverPanel(box), QString::fromLatin1(name), QString(),
+                                      hint, kKnopfHoehe);
+        connect(b, &THoverPanel::clicked, this, handler);
+        pictures->addWidget(b);
+        return b;
+    };
+    m_stiftBtn = pictureButton("StiftBtn", QStringLiteral("Zeichenstift"), [this] {
+        if (editorRefuses())
+            return;
+        ChoosePen(m_board.board.choice.pen);
+        m_stiftMenu->popup(below(m_stiftBtn));
+    });
+    m_groesseBtn = pictureButton("StrichdickeBtn", QStringLiteral("Größe"),
+                                 [this] { m_groesseMenu->popup(below(m_groesseBtn)); });
+    m_farbeBtn = pictureButton("FarbeBtn", QStringLiteral("Farbe"), [this] {
+        m_farbeMenu->popup(below(m_farbeBtn) - QPoint(50, 100));
+    });
+    m_symbolBtn = pictureButton("SymbolBtn", QStringLiteral("Symbolstempel"), [this] {
+        if (editorRefuses())
+            return;
+        SelectTool(kWerkzeugStempel);
+        m_symbolMenu->popup(below(m_symbolBtn) - QPoint(50, 100));
+    });
+    column->addLayout(pictures);
     m_radierBtn = button("RadierBtn", QStringLiteral("Radierer"), QStringLiteral("Radierer"),
                          [this] { SelectTool(kWerkzeugRadierer); });
-    m_symbolBtn =
-        button("SymbolBtn", QStringLiteral("Stempel"), QStringLiteral("Symbolstempel"), [this] {
-            if (editorRefuses())
-                return;
-            SelectTool(kWerkzeugStempel);
-            m_symbolMenu->popup(below(m_symbolBtn) - QPoint(50, 100));
-        });
     m_textBtn = button("TexteingabeBtn", QStringLiteral("Text"), QStringLiteral("Text"), [this] {
         if (!m_text->isVisible())
             m_text->clear();
@@ -448,10 +457,6 @@ void BoardCommands::buildButtons(QVBoxLayout* tools)
     connect(m_verlassenBtn, &THoverPanel::clicked, this, &BoardCommands::BlattVerlassenClick);
     column->addLayout(grid);
     column->addWidget(m_verlassenBtn);
-    // The board's buttons may be cut off in a low window rather than make the window
-    // taller than a classroom screen.
-    box->setMinimumHeight(1);
-    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     tools->insertWidget(tools->count() - 1, box);
 }
 

@@ -90,6 +90,15 @@ PlacedCaption THoverPanel::ShownCaption() const
                         m_fontAutoSize ? &rules : nullptr);
 }
 
+QRect THoverPanel::BitmapRect() const
+{
+    if (!m_bitmapCentred)
+        return {QPoint(m_bitmapLeft, m_bitmapTop), m_bitmap.size()};
+    QRect r(QPoint(), m_bitmap.size());
+    r.moveCenter(rect().center());
+    return r;
+}
+
 void THoverPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -101,15 +110,14 @@ void THoverPanel::paintEvent(QPaintEvent*)
     drawBevel(painter);
 
     const QRect area = innerArea();
-    const bool pictureCovers = !m_bitmap.isNull() && m_bitmap.width() >= area.width() &&
-                               m_bitmap.height() >= area.height() && m_bitmapLeft <= 0 &&
-                               m_bitmapTop <= 0;
+    const QRect picture = BitmapRect();
+    const bool pictureCovers = !m_bitmap.isNull() && picture.contains(area);
     if (!pictureCovers)
         painter.fillRect(area, PanelColor());
     if (!m_bitmap.isNull()) {
         painter.save();
         painter.setClipRect(area);
-        painter.drawImage(m_bitmapLeft, m_bitmapTop, m_bitmap);
+        painter.drawImage(picture.topLeft(), m_bitmap);
         painter.restore();
     }
 

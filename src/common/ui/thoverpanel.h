@@ -77,6 +77,12 @@ public:
     void SetBitmapLeft(int left) { assign(m_bitmapLeft, left); }
     int BitmapTop() const { return m_bitmapTop; }
     void SetBitmapTop(int top) { assign(m_bitmapTop, top); }
+    // A centred picture sits in the middle of the panel at any size; BitmapLeft and
+    // BitmapTop are not used then.
+    bool BitmapCentred() const { return m_bitmapCentred; }
+    void SetBitmapCentred(bool centred) { assign(m_bitmapCentred, centred); }
+    // Where the picture is drawn now.
+    QRect BitmapRect() const;
 
     // The colour the panel shows now: hovered, checked or normal.
     QColor PanelColor() const;
@@ -141,6 +147,7 @@ private:
     QImage m_bitmap;
     int m_bitmapLeft = 0;
     int m_bitmapTop = 0;
+    bool m_bitmapCentred = false;
     bool m_pressed = false;
 };
 

@@ -495,7 +495,7 @@ void TForm1::buildPanels()
     m_toolBar = new QWidget(central);
     m_toolBar->setObjectName(QStringLiteral("WerkzeugPan"));
     m_toolBar->setAutoFillBackground(true);
-    auto* tools = new QVBoxLayout(m_toolBar);
+    auto* tools = new QVBoxLayout(ScrollingToolBarContents(m_toolBar));
     tools->setContentsMargins(4, 4, 4, 4);
     m_collapseButton = new THoverPanel(central);
     m_collapseButton->setObjectName(QStringLiteral("KlappBtn"));
@@ -698,7 +698,7 @@ void TForm1::buildToolBarContents(QVBoxLayout* tools)
         THoverPanel* b =
             ToolBarPanel(new THoverPanel(m_toolBar), QStringLiteral("ZoomBtn") + caption.chopped(1),
                          caption, QString(), kSmallPanelHeight);
-        b->setFixedWidth(34);
+        b->setMinimumWidth(30);
         const int step = z.step;
         connect(b, &THoverPanel::clicked, this, [this, step] { SetZoomStep(step); });
         zoomRow->addWidget(b);
@@ -752,6 +752,8 @@ void TForm1::buildToolBarContents(QVBoxLayout* tools)
         box->setObjectName(QStringLiteral("EbeneBox%1").arg(i));
         box->setChecked(true);
         box->setFocusPolicy(Qt::NoFocus);
+        // As wide as the bar, whatever the font makes of the text.
+        box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         connect(box, &QCheckBox::toggled, this, [this, i](bool on) { SetLayer(i, on); });
         tools->addWidget(box);
         m_layerBoxes[i] = box;

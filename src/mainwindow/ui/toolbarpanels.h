@@ -3,6 +3,7 @@
 #include "common/ui/thoverpanel.h"
 
 class QTimer;
+class QWidget;
 
 namespace lw {
 
@@ -11,6 +12,11 @@ namespace lw {
 // the focus, which stays with the page.
 THoverPanel* ToolBarPanel(THoverPanel* panel, const QString& objectName, const QString& caption,
                           const QString& hint, int height);
+
+// Fills bar with a scroll area and gives back the widget to lay the bar's controls out
+// on: on a low screen the controls keep their height and the bar scrolls (a slim bar
+// at the side, or the mouse wheel) instead of squeezing them over each other.
+QWidget* ScrollingToolBarContents(QWidget* bar);
 
 // A panel that goes on clicking while it is held down, for the scroll arrows: after a
 // first pause, then at a steady pace; letting go clicks as usual.

@@ -69,6 +69,8 @@ UtilityCommands::UtilityCommands(TForm1& form, Shell& shell, QWidget* toolBar, Q
     auto* caption = new QLabel(u"Externe Programme"_s, box);
     caption->setObjectName(u"ExterneProgrammeLabel"_s);
     caption->setAlignment(Qt::AlignHCenter);
+    // Breaks into two lines where the bar is narrower than the words.
+    caption->setWordWrap(true);
     column->addWidget(caption);
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
@@ -84,8 +86,6 @@ UtilityCommands::UtilityCommands(TForm1& form, Shell& shell, QWidget* toolBar, Q
     }
     row->addStretch(1);
     column->addLayout(row);
-    box->setMinimumHeight(1);
-    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     tools.insertWidget(tools.count() - 1, box);
 }
 

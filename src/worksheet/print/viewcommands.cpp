@@ -73,7 +73,6 @@ void ViewCommands::buildButtons()
         row = new QHBoxLayout(box);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(2);
-        box->setMinimumHeight(1);
         QVBoxLayout* tools = m_form.toolsLayout();
         tools->insertWidget(tools->count() - 1, box);
     }
