@@ -189,6 +189,31 @@ private slots:
         QFETCH(QSize, panel);
         QCOMPARE(lw::WorksheetPreview::PanelSize(box, landscape), panel);
     }
+
+    // A page of thin lines shown at less than half its size: every line still shows.
+    void thinLinesSurviveThePreview()
+    {
+        QImage page(1001, 1625, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QList<int> rows;
+        for (int y = 40; y < 1600; y += 23)
+            rows.append(y);
+        for (int y : std::as_const(rows))
+            for (int x = 100; x < 900; ++x)
+                page.setPixel(x, y, qRgb(0, 0, 0));
+        lw::WorksheetPagePanel panel;
+        panel.resize(400 + 40, 650 + 40);
+        panel.setPage(page);
+        const QImage shown = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const double scale = 650.0 / 1625.0;
+        for (int y : std::as_const(rows)) {
+            const int at = 20 + int(y * scale);
+            int darkest = 255;
+            for (int dy = -2; dy <= 2; ++dy)
+                darkest = std::min(darkest, qGray(shown.pixel(220, at + dy)));
+            QVERIFY2(darkest < 235, qPrintable(u"line %1: %2"_s.arg(y).arg(darkest)));
+        }
+    }
 };
 
 QTEST_MAIN(TestArbeitsblattForm)

@@ -29,6 +29,7 @@ WorksheetPagePanel::WorksheetPagePanel(QWidget* parent)
 void WorksheetPagePanel::setPage(const QImage& preview)
 {
     m_page = preview;
+    m_shown = QImage();
     update();
 }
 
@@ -38,9 +39,15 @@ void WorksheetPagePanel::paintEvent(QPaintEvent*)
     p.fillRect(rect(), Qt::white);
     if (m_page.isNull())
         return;
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect target = rect().adjusted(kRand, kRand, -kRand, -kRand);
-    p.drawImage(target, m_page);
+    // Scaled down once by averaging every source pixel: drawn with the painter's own
+    // filtering, thin lines (the cloze gaps, the answer boxes) would drop out.
+    const QSize pixels = target.size() * devicePixelRatioF();
+    if (m_shown.size() != pixels && !pixels.isEmpty()) {
+        m_shown = m_page.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_shown.setDevicePixelRatio(devicePixelRatioF());
+    }
+    p.drawImage(target.topLeft(), m_shown);
     p.setPen(Qt::gray);
     p.drawRect(target.adjusted(-1, -1, 0, 0));
 }

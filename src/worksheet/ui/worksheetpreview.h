@@ -19,6 +19,8 @@ protected:
 
 private:
     QImage m_page;
+    // The page at the size it is shown, made again when that size changes.
+    QImage m_shown;
 };
 
 // The scroll box of the preview: sizes and centres the panel, scrolls on dragging with
