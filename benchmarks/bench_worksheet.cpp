@@ -32,7 +32,7 @@ void BM_WorksheetRebuild(benchmark::State& state)
 void BM_WorksheetClozeFullSizeSearch(benchmark::State& state)
 {
     QString text;
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < state.range(0); ++i)
         text += QStringLiteral("Ein Satz mit einer <<Lücke>> und noch mehr Wörtern darin. ");
     lw::Document doc = lwtest::clozeDocument(text);
     rebuild(state, doc, lw::SheetKind::Loesungsblatt);
@@ -45,7 +45,14 @@ BENCHMARK(BM_WorksheetRebuild)
     ->ArgNames({"typ", "blatt"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_WorksheetClozeFullSizeSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 600 sentences fill about two pages at the smallest size; 3000 are far beyond any
+// worksheet, where only the page's worth of text may cost.
+BENCHMARK(BM_WorksheetClozeFullSizeSearch)
+    ->Arg(600)
+    ->Arg(3000)
+    ->ArgName("saetze")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -11,6 +11,7 @@
 #include "worksheet/sheetunits.h"
 
 #include <algorithm>
+#include <QList>
 
 namespace lw {
 
@@ -41,10 +42,31 @@ double StartFontSize(int fontAdjust)
 
 double SearchFontSize(double start, int limit, const std::function<int(int)>& bottomAt)
 {
-    double size = start;
-    while (bottomAt(CharHeightOfSize(size)) > limit && size > kKleinsteGroesse)
-        size = NextSmallerFontSize(size);
-    return size;
+    // The sizes from the start down to the smallest, one per character height: the
+    // layout depends on that height only, and neighbouring sizes often share it.
+    // When none fits, the search ends at the smallest size.
+    QList<double> sizes{start};
+    double smallest = start;
+    while (smallest > kKleinsteGroesse) {
+        smallest = NextSmallerFontSize(smallest);
+        if (CharHeightOfSize(smallest) != CharHeightOfSize(sizes.constLast()))
+            sizes.append(smallest);
+    }
+    const auto fits = [&](qsizetype i) { return bottomAt(CharHeightOfSize(sizes[i])) <= limit; };
+    // Most texts fit at the start size. Otherwise the first size that fits, going down,
+    // is found by halving: a smaller font never needs more room, so each measurement
+    // settles all sizes on one side of it. Measuring a size is a layout of up to a page.
+    if (fits(0))
+        return sizes.constFirst();
+    qsizetype tooLarge = 0;
+    qsizetype last = sizes.size() - 1;
+    if (last == 0 || !fits(last))
+        return smallest;
+    while (last - tooLarge > 1) {
+        const qsizetype middle = tooLarge + (last - tooLarge) / 2;
+        (fits(middle) ? last : tooLarge) = middle;
+    }
+    return sizes[last];
 }
 
 TextBand BodyTextBand(const SheetContext& ctx, const FloatingPicture& picture, int bodyTop)
@@ -71,7 +93,8 @@ int SetRunningText(SheetContext& ctx, const TextBand& band)
                                            return DrawClozeLines(lines, in, band.top);
                                        });
     RichTextLineInput in = clozeInput(ctx, area, CharHeightOfSize(size));
-    in.stopBelow = ctx.H * 4;
+    // Lines starting below the page would not show.
+    in.stopBelow = ctx.H;
     return DrawClozeLines(lines, in, band.top);
 }
 

@@ -11,7 +11,8 @@ struct FloatingPicture;
 double StartFontSize(int fontAdjust);
 
 // The largest size value, from start down the steps, whose layout ends at or above
-// limit (bottomAt gives a layout's bottom for a character height); stops at 8.
+// limit (bottomAt gives a layout's bottom for a character height); stops at 8. A
+// smaller font is taken never to need more room, so not every step is measured.
 double SearchFontSize(double start, int limit, const std::function<int(int)>& bottomAt);
 
 // The text top and bottom limit below the picture of a cloze or cluster body.

@@ -335,6 +335,31 @@ private slots:
         QCOMPARE(lw::NextSmallerFontSize(step), smaller);
     }
 
+    // The search finds the size that stepping down one size at a time finds, for every
+    // start and limit, with a handful of layouts.
+    void sizeSearchAgreesWithSteppingDown()
+    {
+        const auto bottomAt = [](int charHeight) { return charHeight * 37 + charHeight * charHeight; };
+        const auto stepping = [&](double start, int limit) {
+            double size = start;
+            while (bottomAt(lw::CharHeightOfSize(size)) > limit && size > 8.0)
+                size = lw::NextSmallerFontSize(size);
+            return size;
+        };
+        for (int adjust = -10; adjust <= 10; ++adjust) {
+            const double start = lw::StartFontSize(adjust);
+            for (int limit = 0; limit <= 2500; limit += 11) {
+                int layouts = 0;
+                const double found = lw::SearchFontSize(start, limit, [&](int h) {
+                    ++layouts;
+                    return bottomAt(h);
+                });
+                QCOMPARE(found, stepping(start, limit));
+                QVERIFY2(layouts <= 8, qPrintable(QString::number(layouts)));
+            }
+        }
+    }
+
     // A text that never fits is set at size value 8 (character height 5); one that
     // fits at once keeps the starting size.
     void clozeSizeSearchStopsAtEight()
@@ -345,8 +370,8 @@ private slots:
             return 1000;
         });
         QCOMPARE(found, 8.0);
-        QCOMPARE(tried.first(), 30);
-        QCOMPARE(tried.last(), 5);
+        // The start and the smallest size tell it: nothing in between is measured.
+        QCOMPARE(tried, (QList<int>{30, 5}));
         QCOMPARE(lw::SearchFontSize(lw::StartFontSize(3), 100, [](int) { return 50; }), 52.0);
 
         QString text;
