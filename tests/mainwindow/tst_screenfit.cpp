@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,6 +117,7 @@ private slots:
     void windowsOfTheProgram();
     void cardsAndOkReachableAndTypedAnswersHandedIn();
     void toolBarButtonsKeepTheirSizeAndPlace();
+    void galleryButtonsStayClearOfTheCells();
 };
 
 void TestScreenFit::fittingMovesAndShrinks_data()
@@ -310,6 +312,45 @@ void TestScreenFit::toolBarButtonsKeepTheirSizeAndPlace()
     QVERIFY(p.run().running());
     QCoreApplication::processEvents();
     checkToolBar(*p.form);
+}
+
+// The picture gallery on a low screen: the window fits, and its cells scroll behind
+// the buttons below them instead of lying under them.
+void TestScreenFit::galleryButtonsStayClearOfTheCells()
+{
+    Program p;
+    QVERIFY(p.showAtStart());
+    p.form->action(u"Bildergalerie1"_s)->trigger();
+    QDialog* gallery = nullptr;
+    const auto find = [&gallery] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"BilderGalerieForm"_s && w->isVisible())
+                gallery = qobject_cast<QDialog*>(w);
+        return gallery != nullptr;
+    };
+    QTRY_VERIFY(find());
+    QVERIFY(QTest::qWaitForWindowExposed(gallery));
+    QString why;
+    QVERIFY2(onScreen(gallery, why), qPrintable(why));
+    const auto onWindow = [gallery](QWidget* w) {
+        return QRect(w->mapTo(gallery, QPoint()), w->size());
+    };
+    QWidget* cells = gallery->findChild<QWidget*>(u"VorschauFlaeche"_s);
+    QVERIFY(cells);
+    // What shows of the cells: their area cut to the part of the window they are seen in.
+    QRect shown = onWindow(cells);
+    for (QWidget* up = cells->parentWidget(); up && up != gallery; up = up->parentWidget())
+        shown &= onWindow(up);
+    QVERIFY(!shown.isEmpty());
+    for (const QString& name : {u"ZurueckBtn"_s, u"VorBtn"_s, u"InfoLab"_s, u"OKBtn"_s}) {
+        QWidget* button = gallery->findChild<QWidget*>(name);
+        QVERIFY2(button, qPrintable(name));
+        QVERIFY2(!onWindow(button).intersects(shown),
+                 qPrintable(name + u" over the cells: "_s + describe(onWindow(button)) + u" / "_s
+                            + describe(shown)));
+        QVERIFY2(gallery->rect().contains(onWindow(button)), qPrintable(name));
+    }
+    gallery->close();
 }
 
 // The main window installs the fitting for every window, as in the program itself.

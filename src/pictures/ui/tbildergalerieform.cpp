@@ -29,6 +29,8 @@
 #include <QPainter>
 #include <QProgressDialog>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -152,7 +154,17 @@ TBilderGalerieForm::TBilderGalerieForm(Messages& messages, Shell& shell,
     area->setFixedSize(kRand + kSchrittX * kSpalten,
                        kTitelY + kSchrittY * (kZeilen - 1) + kTitelHoehe + kRand / 2);
     buildCells(area);
-    layout->addWidget(area, 0, Qt::AlignHCenter);
+    // On a low screen the window is made shorter than the cells: they scroll then, and
+    // the buttons below stay clear of them.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"VorschauScroll"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(area);
+    scroll->setAlignment(Qt::AlignHCenter);
+    scroll->setMinimumWidth(area->width() + scroll->verticalScrollBar()->sizeHint().width());
+    scroll->setMinimumHeight(kZelle / 2);
+    layout->addWidget(scroll, 1);
 
     m_zurueck = CommandButton(u"< Zurück"_s, u"ZurueckBtn"_s);
     m_vor = CommandButton(u"Vorwärts >"_s, u"VorBtn"_s);
