@@ -97,6 +97,22 @@ void FitToScreen(QWidget* window)
     window->move(fitted.topLeft());
 }
 
+void CentreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins margins = frameMargins(window);
+    const QRect area = screen->availableGeometry();
+    QRect frame(QPoint(), window->size().grownBy(margins));
+    frame.moveCenter(area.center());
+    frame = FitFrameInto(frame, margins, window->minimumSize(), area);
+    // The inner rectangle: a position given with move() may be taken for the inner
+    // window's before the window manager has framed it, which puts the title bar
+    // above the screen.
+    window->setGeometry(frame.marginsRemoved(margins));
+}
+
 bool FitsScreen(const QSize& size)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

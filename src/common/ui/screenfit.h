@@ -21,6 +21,10 @@ QRect FitFrameInto(const QRect& frame, const QMargins& margins, const QSize& min
 // size only once the window is on screen; until then a usual title bar is assumed.
 void FitToScreen(QWidget* window);
 
+// Puts a top-level window, with its frame, in the middle of the available area of its
+// screen and fits it there as FitToScreen does.
+void CentreOnScreen(QWidget* window);
+
 // Whether a window of this size, with a usual frame, fits the available area of the
 // primary screen.
 bool FitsScreen(const QSize& size);

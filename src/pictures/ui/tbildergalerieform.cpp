@@ -1,6 +1,7 @@
 #include "pictures/ui/tbildergalerieform.h"
 
 #include "common/ui/dialogbuttons.h"
+#include "common/ui/screenfit.h"
 #include "common/ui/tbitbtn2.h"
 #include "editors/ui/colourbutton.h"
 #include "page/objectpainter.h"
@@ -97,6 +98,17 @@ QFont FittingFont(QFont font, const QString& text, int width)
     return font;
 }
 
+// The cells' scroll area asks for room for all cells; it only scrolls where the screen
+// leaves less.
+class CellScroll : public QScrollArea {
+public:
+    QSize sizeHint() const override
+    {
+        const QSize cells = widget() ? widget()->size() : QSize();
+        return cells + QSize(verticalScrollBar()->sizeHint().width(), 0);
+    }
+};
+
 } // namespace
 
 TBilderGalerieForm::TBilderGalerieForm(Messages& messages, Shell& shell,
@@ -156,7 +168,7 @@ TBilderGalerieForm::TBilderGalerieForm(Messages& messages, Shell& shell,
     buildCells(area);
     // On a low screen the window is made shorter than the cells: they scroll then, and
     // the buttons below stay clear of them.
-    auto* scroll = new QScrollArea;
+    auto* scroll = new CellScroll;
     scroll->setObjectName(u"VorschauScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -186,6 +198,9 @@ TBilderGalerieForm::TBilderGalerieForm(Messages& messages, Shell& shell,
     connect(verwalten, &QAbstractButton::clicked, this, &TBilderGalerieForm::VerwaltenBtnClick);
     connect(m_zurueck, &QAbstractButton::clicked, this, &TBilderGalerieForm::ZurueckBtnClick);
     connect(m_vor, &QAbstractButton::clicked, this, &TBilderGalerieForm::VorBtnClick);
+    // Room for every cell; a window left to size itself would take two thirds of the
+    // screen at most. The screen fitting shortens it where the screen is lower.
+    resize(sizeHint());
 
     qApp->installEventFilter(this);
 }
@@ -254,8 +269,7 @@ void TBilderGalerieForm::showEvent(QShowEvent* event)
     m_open = true;
     if (m_reset) {
         m_reset = false;
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+        CentreOnScreen(this);
         startAfresh();
     }
     m_suche->setFocus();
