@@ -1,5 +1,6 @@
 #include "editors/clozepage.h"
 
+#include "common/firstfitting.h"
 #include "common/rounding.h"
 #include "document/document.h"
 #include "page/pagecanvas.h"
@@ -70,13 +71,19 @@ int ClozeFontHeight(int pageWidth, int shrink)
 
 int FitClozeFontHeight(int pageWidth, int limit, const std::function<int(int)>& bottomAt)
 {
+    // The heights the shrinking steps through; the first one below the smallest height
+    // is taken as it is, fitting or not.
+    QList<int> heights;
     int shrink = 0;
-    for (;;) {
-        const int height = ClozeFontHeight(pageWidth, shrink);
-        if (std::abs(height) < kClozeMinFontHeight || bottomAt(height) <= limit)
-            return height;
+    int height = ClozeFontHeight(pageWidth, shrink);
+    while (std::abs(height) >= kClozeMinFontHeight) {
+        heights.append(height);
         shrink += std::max(1, roundHalfEven(std::abs(height) * kShrinkPart));
+        height = ClozeFontHeight(pageWidth, shrink);
     }
+    const qsizetype first =
+        FirstFitting(heights.size(), [&](qsizetype i) { return bottomAt(heights[i]) <= limit; });
+    return first < heights.size() ? heights[first] : height;
 }
 
 RichTextLineInput ClozeLineInput(const Document& doc, const LayoutTarget& target, int pageWidth,

@@ -1,5 +1,6 @@
 #include "worksheet/clozebody.h"
 
+#include "common/firstfitting.h"
 #include "common/rounding.h"
 #include "document/objectkinds.h"
 #include "editors/clozepage.h"
@@ -52,21 +53,10 @@ double SearchFontSize(double start, int limit, const std::function<int(int)>& bo
         if (CharHeightOfSize(smallest) != CharHeightOfSize(sizes.constLast()))
             sizes.append(smallest);
     }
-    const auto fits = [&](qsizetype i) { return bottomAt(CharHeightOfSize(sizes[i])) <= limit; };
-    // Most texts fit at the start size. Otherwise the first size that fits, going down,
-    // is found by halving: a smaller font never needs more room, so each measurement
-    // settles all sizes on one side of it. Measuring a size is a layout of up to a page.
-    if (fits(0))
-        return sizes.constFirst();
-    qsizetype tooLarge = 0;
-    qsizetype last = sizes.size() - 1;
-    if (last == 0 || !fits(last))
-        return smallest;
-    while (last - tooLarge > 1) {
-        const qsizetype middle = tooLarge + (last - tooLarge) / 2;
-        (fits(middle) ? last : tooLarge) = middle;
-    }
-    return sizes[last];
+    const qsizetype first = FirstFitting(sizes.size(), [&](qsizetype i) {
+        return bottomAt(CharHeightOfSize(sizes[i])) <= limit;
+    });
+    return first < sizes.size() ? sizes[first] : smallest;
 }
 
 TextBand BodyTextBand(const SheetContext& ctx, const FloatingPicture& picture, int bodyTop)

@@ -225,6 +225,36 @@ private slots:
             QVERIFY(g->Ky < 1.1);
     }
 
+    // The fit finds the height that shrinking one step at a time finds, for page widths
+    // and limits of every kind, with a handful of layouts.
+    void fittingAgreesWithShrinkingStepByStep()
+    {
+        const auto bottomAt = [](int height) { return std::abs(height) * 31 + height * height; };
+        int stepped = 0;
+        for (int width : {200, 640, 1024, 1600, 3000}) {
+            const auto stepping = [&](int limit) {
+                int shrink = 0;
+                for (;;) {
+                    const int h = lw::ClozeFontHeight(width, shrink);
+                    if (std::abs(h) < lw::kClozeMinFontHeight || bottomAt(h) <= limit)
+                        return h;
+                    ++stepped;
+                    shrink += std::max(1, lw::roundHalfEven(std::abs(h) * 0.1));
+                }
+            };
+            for (int limit = 0; limit <= 6000; limit += 13) {
+                int layouts = 0;
+                const int found = lw::FitClozeFontHeight(width, limit, [&](int h) {
+                    ++layouts;
+                    return bottomAt(h);
+                });
+                QCOMPARE(found, stepping(limit));
+                QVERIFY2(layouts <= 7, qPrintable(QString::number(layouts)));
+            }
+        }
+        QVERIFY(stepped > 100);
+    }
+
     // Redraws reuse the last fit while nothing it depends on changed; whatever changed
     // must be fitted anew.
     void aRelayoutFitsWhatChanged()
