@@ -5,6 +5,7 @@
 #include "document/documentreader.h"
 #include "platform/messages.h"
 #include "serverstore.h"
+#include "treecache.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -157,10 +158,11 @@ QString textField(const ServerRequest& r, const QString& name, int max, bool* to
 
 } // namespace
 
-ServerReply HandleRequest(ServerStore& store, const ServerConfig& config,
-                          const ServerRequest& r)
+namespace {
+
+ServerReply handle(ServerStore& store, const ServerConfig& config, const ServerRequest& r,
+                   const QString& aktion)
 {
-    const QString aktion = r.fields.value(QStringLiteral("aktion"));
     if (aktion == u"getversion")
         return {200, kOk + config.version.toUtf8() + '\n', {}};
 
@@ -180,12 +182,16 @@ ServerReply HandleRequest(ServerStore& store, const ServerConfig& config,
     }
 
     if (aktion == u"getkateg") {
+        const quint64 generation = TreeAnswers::Generation();
+        if (std::optional<QByteArray> kept = TreeAnswers::Find(me, generation))
+            return {200, *kept, {}};
         const TreeFacts facts(store, me);
         QByteArray body = kOk;
         for (const Kategorie& k : facts.kategorien)
             body += line({QString::number(k.id), k.name, QString::number(k.parent),
                           QString::number(facts.anzahl.value(k.id)),
                           QString::number(facts.rechte(k, me))});
+        TreeAnswers::Keep(me, generation, body);
         return {200, body, {}};
     }
 
@@ -317,6 +323,29 @@ ServerReply HandleRequest(ServerStore& store, const ServerConfig& config,
         return status(store.deleteKategorie(kategid));
     }
     return status(false);
+}
+
+// The actions that change the category tree or its document counts.
+bool changesTheTree(const QString& aktion)
+{
+    static const QStringList writes{
+        QStringLiteral("lwdhochladen"),    QStringLiteral("lwdinfoupdate"),
+        QStringLiteral("lwdloeschen"),     QStringLiteral("createkateg"),
+        QStringLiteral("kategumbenennen"), QStringLiteral("kategverschieben"),
+        QStringLiteral("kategloeschen")};
+    return writes.contains(aktion);
+}
+
+} // namespace
+
+ServerReply HandleRequest(ServerStore& store, const ServerConfig& config, const ServerRequest& r)
+{
+    const QString aktion = r.fields.value(QStringLiteral("aktion"));
+    ServerReply reply = handle(store, config, r, aktion);
+    // After the write: an answer built meanwhile was built under the old generation.
+    if (changesTheTree(aktion))
+        TreeAnswers::Changed();
+    return reply;
 }
 
 } // namespace lwserver
