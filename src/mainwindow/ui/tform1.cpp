@@ -104,7 +104,7 @@ public:
     explicit ClickHost(TForm1& form)
         : m_form(form)
     {}
-    std::optional<QString> askLinkPassword() override { return m_form.m_passwordForm->Ask(); }
+    std::optional<QString> askLinkPassword() override { return m_form.passwordForm().Ask(); }
     void showInfoPoint(const ObjDataTyp& point) override { m_form.ShowInfoPoint(point); }
     void openDocumentLink(const QString& text) override
     {
@@ -147,7 +147,6 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
         UpdateModeDisplay();
         Redraw();
     };
-    m_passwordForm = new TInfoPasswortForm(this);
     m_clickHost = std::make_unique<ClickHost>(*this);
     m_clicks = std::make_unique<QueryFieldClicks>(*m_messages, *m_activeShell, m_state->random(),
                                                   *m_clickHost);
@@ -169,7 +168,6 @@ TForm1::TForm1(SettingsStore& store, SecretStore& secrets, ProgramFolders folder
     m_viewOutput = new ViewCommands(*this);
     // The worksheet generator.
     new WorksheetCommands(*this);
-    ApplyDialogLook(m_passwordForm);
     // A help button in any window opens what the menu's "&Inhalt" opens.
     helpWindow = this;
     TBitBtn2::SetHelpHandler([](QWidget*) {
@@ -509,6 +507,15 @@ void TForm1::buildPanels()
     row->addWidget(m_collapseButton);
     row->addWidget(m_toolBar);
     setCentralWidget(central);
+}
+
+TInfoPasswortForm& TForm1::passwordForm()
+{
+    if (!m_passwordForm) {
+        m_passwordForm = new TInfoPasswortForm(this);
+        ApplyDialogLook(m_passwordForm);
+    }
+    return *m_passwordForm;
 }
 
 void TForm1::layoutToolBar()

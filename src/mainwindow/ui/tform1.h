@@ -151,6 +151,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The link password dialog, made when a link first asks for its password.
+    TInfoPasswortForm& passwordForm();
     void buildMenus();
     void buildPanels();
     void buildViewMenus();

@@ -32,8 +32,6 @@ UtilityCommands::UtilityCommands(TForm1& form, Shell& shell, QWidget* toolBar, Q
     , m_form(form)
     , m_shell(shell)
     , m_mailForm(new TMailForm(&form))
-    , m_notizbox(new TNotizboxForm(form.messages(), [&form] { return form.state().currentFontName(); },
-                                   &form))
     , m_linkDialog(new TVerknuepfungenForm(form.messages(), &form))
     , m_confirmMail([this](const QString& path) { return m_mailForm->Confirm(path); })
 {
@@ -55,8 +53,7 @@ UtilityCommands::UtilityCommands(TForm1& form, Shell& shell, QWidget* toolBar, Q
     }
 
     // The tool bar: the mail button, then the link fields under their caption, before
-    // the stretch that closes the bar. Like the board's buttons they may be cut off in a
-    // low window rather than make the window taller than a classroom screen.
+    // the stretch that closes the bar.
     auto* box = new QWidget(toolBar);
     box->setObjectName(u"HilfsmittelPan"_s);
     auto* column = new QVBoxLayout(box);
@@ -104,6 +101,10 @@ void UtilityCommands::EMailClick()
 
 void UtilityCommands::NotizboxClick()
 {
+    // Made when first opened: most lessons never open it, and start-up stays quick.
+    if (!m_notizbox)
+        m_notizbox = new TNotizboxForm(
+            m_form.messages(), [this] { return m_form.state().currentFontName(); }, &m_form);
     m_notizbox->ShowNotizbox();
 }
 

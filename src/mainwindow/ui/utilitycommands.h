@@ -40,6 +40,7 @@ public:
     // The buttons take captions and hints from the settings just read.
     void SettingsRead();
 
+    // Null until the note box is first opened.
     TNotizboxForm* notizbox() const { return m_notizbox; }
     TVerknuepfungenForm* linkDialog() const { return m_linkDialog; }
     LinkFieldButton* linkButton(int field) const { return m_linkButtons[field]; }
@@ -54,7 +55,7 @@ private:
     Shell& m_shell;
     XdgMailHandOff m_mail;
     TMailForm* m_mailForm;
-    TNotizboxForm* m_notizbox;
+    TNotizboxForm* m_notizbox = nullptr;
     TVerknuepfungenForm* m_linkDialog;
     std::array<LinkFieldButton*, 3> m_linkButtons{};
     std::function<bool(const QString&)> m_confirmMail;
