@@ -17,17 +17,17 @@ namespace lw {
 namespace {
 
 // The frame around a printed table, from the paper edge, in 0.1 mm.
-constexpr int kMargin = 150;
+constexpr int kPrintMargin = 150;
 
 PageFrame pageFrame(const PrinterPaper& paper)
 {
     PageFrame frame;
-    frame.left = FromPaperEdge(kMargin, paper.offsetX);
-    frame.top = FromPaperEdge(kMargin, paper.offsetY);
-    frame.usableWidth = paper.width - 2 * kMargin;
+    frame.left = FromPaperEdge(kPrintMargin, paper.offsetX);
+    frame.top = FromPaperEdge(kPrintMargin, paper.offsetY);
+    frame.usableWidth = paper.width - 2 * kPrintMargin;
     // Compared with printing coordinates as they are: on a printer with a large offset
     // the last row may come closer to the paper's bottom edge.
-    frame.bottomLimit = paper.height - 2 * kMargin;
+    frame.bottomLimit = paper.height - 2 * kPrintMargin;
     return frame;
 }
 

@@ -15,8 +15,8 @@
 namespace lw {
 namespace {
 
-constexpr int kWidth = 658;
-constexpr int kHeight = 414;
+constexpr int kInfoBoxWidth = 658;
+constexpr int kInfoBoxHeight = 414;
 constexpr int kBottomPanel = 52;
 
 QFont arial(int pixels, bool bold = false)
@@ -47,7 +47,7 @@ TInfoBox::TInfoBox(const QString& programTitle, QWidget* parent)
     setObjectName(QStringLiteral("InfoBox"));
     setWindowTitle(texts::kInfo);
     setModal(true);
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kInfoBoxWidth, kInfoBoxHeight);
     SetPanelColour(this, dialogColours().contentFace);
     ApplyDialogLook(this, BackgroundPicture::BackTeileImg4);
 
@@ -59,17 +59,17 @@ TInfoBox::TInfoBox(const QString& programTitle, QWidget* parent)
     m_title->setObjectName(QStringLiteral("TitelLabel"));
     m_title->setFont(arial(15, true));
     m_title->setWordWrap(true);
-    m_title->setGeometry(88, 18, kWidth - 88 - 24, 40);
+    m_title->setGeometry(88, 18, kInfoBoxWidth - 88 - 24, 40);
     m_title->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
     m_version = new QLabel(texts::kVersion + QStringLiteral(LERNWERK_VERSION), this);
     m_version->setObjectName(QStringLiteral("VersLab"));
     m_version->setFont(arial(11));
-    m_version->setGeometry(88, 60, kWidth - 88 - 24, 16);
+    m_version->setGeometry(88, 60, kInfoBoxWidth - 88 - 24, 16);
 
     auto* rule = new QFrame(this);
     rule->setObjectName(QStringLiteral("TitelLinie"));
-    rule->setGeometry(24, 86, kWidth - 48, 2);
+    rule->setGeometry(24, 86, kInfoBoxWidth - 48, 2);
     SetPanelColour(rule, Qt::black);
 
     pictureLabel(this, AboutBoardPicture(), QRect(24, 102, 112, 104), QStringLiteral("Bild1"));
@@ -87,17 +87,17 @@ TInfoBox::TInfoBox(const QString& programTitle, QWidget* parent)
     palette.setColor(QPalette::Base, dialogColours().contentFace);
     m_text->setPalette(palette);
     m_text->setPlainText(texts::kUeberText);
-    m_text->setGeometry(152, 102, kWidth - 152 - 24, kHeight - kBottomPanel - 102 - 12);
+    m_text->setGeometry(152, 102, kInfoBoxWidth - 152 - 24, kInfoBoxHeight - kBottomPanel - 102 - 12);
 
     auto* bottom = new QWidget(this);
     bottom->setObjectName(QStringLiteral("UntenPan"));
     SetPanelColour(bottom, dialogColours().margin);
-    bottom->setGeometry(0, kHeight - kBottomPanel, kWidth, kBottomPanel);
+    bottom->setGeometry(0, kInfoBoxHeight - kBottomPanel, kInfoBoxWidth, kBottomPanel);
     // Kind OK: the default button, and its click accepts the window.
     auto* ok = new TBitBtn2(BitBtnKind::OK, bottom);
     ok->setText(texts::kOk);
     ok->setObjectName(QStringLiteral("OkBtn"));
-    ok->setGeometry((kWidth - 90) / 2, (kBottomPanel - 26) / 2, 90, 26);
+    ok->setGeometry((kInfoBoxWidth - 90) / 2, (kBottomPanel - 26) / 2, 90, 26);
     ApplyDialogLook(this, BackgroundPicture::BackTeileImg4);
 }
 

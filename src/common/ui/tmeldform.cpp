@@ -12,9 +12,9 @@
 namespace lw {
 namespace {
 
-constexpr int kWidth = 382;
-constexpr int kHeight = 108;
-constexpr int kMargin = 16;
+constexpr int kMeldWidth = 382;
+constexpr int kMeldHeight = 108;
+constexpr int kMeldMargin = 16;
 
 } // namespace
 
@@ -24,12 +24,12 @@ TMeldForm::TMeldForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("MeldForm"));
     setWindowTitle(texts::kInformation);
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kMeldWidth, kMeldHeight);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setContentsMargins(kMeldMargin, kMeldMargin, kMeldMargin, kMeldMargin);
     m_info = new QLabel(this);
     m_info->setObjectName(QStringLiteral("InfoLab"));
     // Progress lines name documents and folders: plain text.

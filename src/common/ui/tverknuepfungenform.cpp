@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 namespace lw {
 namespace {
 
-const QString kTitel = u"Frei belegbare Verknüpfungsfelder für externe Programme"_s;
+const QString kVerknuepfungenTitel = u"Frei belegbare Verknüpfungsfelder für externe Programme"_s;
 // The system's own kinds of starter are added to the ones the texts name.
 const QString kFilter = u"Alle Dateien (*);;Programme (*.exe);;"
                         u"Verknüpfungen (*.lnk *.desktop);;Stapelverarbeitung (*.bat *.sh)"_s;
@@ -59,9 +59,9 @@ TVerknuepfungenForm::TVerknuepfungenForm(Messages& messages, QWidget* parent)
     , m_browse(browse)
 {
     setObjectName(u"VerknuepfungenForm"_s);
-    setWindowTitle(kTitel);
+    setWindowTitle(kVerknuepfungenTitel);
     // Wide enough for the whole title in the window's frame.
-    setMinimumWidth(fontMetrics().horizontalAdvance(kTitel) + 160);
+    setMinimumWidth(fontMetrics().horizontalAdvance(kVerknuepfungenTitel) + 160);
     auto* layout = new QVBoxLayout(this);
     for (int field = 0; field < 4; ++field) {
         auto* group = new QGroupBox(groupTitle(field), this);

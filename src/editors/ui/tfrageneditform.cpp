@@ -6,6 +6,7 @@
 #include "common/ui/tbitbtn2.h"
 #include "editors/clozetextfile.h"
 #include "editors/ui/colourbutton.h"
+#include "editors/ui/editordialog.h"
 #include "editors/ui/tlueckeditform.h"
 #include "editors/ui/traenderform.h"
 #include "platform/messages.h"
@@ -26,8 +27,6 @@ namespace lw {
 
 namespace {
 
-const QString kVerwerfen =
-    QStringLiteral("Alle Änderungen werden verworfen. Möchten Sie tatsächlich verwerfen?");
 
 void ReplaceAll(QPlainTextEdit* memo, const QString& text)
 {

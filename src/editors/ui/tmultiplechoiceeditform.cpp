@@ -6,6 +6,7 @@
 #include "common/ui/tbitbtn2.h"
 #include "editors/clozetextfile.h"
 #include "editors/ui/colourbutton.h"
+#include "editors/ui/editordialog.h"
 #include "editors/ui/tlueckeditform.h"
 #include "editors/ui/traenderform.h"
 #include "page/answerboxes.h"
@@ -40,8 +41,6 @@ namespace lw {
 
 namespace {
 
-const QString kVerwerfen =
-    QStringLiteral("Alle Änderungen werden verworfen. Möchten Sie tatsächlich verwerfen?");
 const QString kAlleLoeschen = QStringLiteral("Alle Fragen löschen?");
 const QString kMaximal = QStringLiteral("Es sind maximal 12 Antwortbilder pro Frage möglich.");
 const QString kBildAntwWaehlen = QStringLiteral(

@@ -2,6 +2,7 @@
 
 #include "common/rounding.h"
 #include "dib.h"
+#include "gdivalues.h"
 #include "lebytes.h"
 
 namespace lw {
@@ -36,27 +37,18 @@ enum EmfType : quint32 {
 
 constexpr quint32 kSignature = 0x464D4520; // " EMF"
 constexpr qsizetype kHeaderSize = 108;
-constexpr qint32 kAnisotropic = 8;
-constexpr qint32 kTransparent = 1;
-constexpr qint32 kBaselineLeft = 24;
-constexpr quint32 kSourceCopy = 0x00CC0020;
 constexpr qsizetype kFaceChars = 32;
 
 // The reference device: 96 pixels per inch.
 constexpr qint32 kDevicePixels[2] = {1920, 1440};
 constexpr qint32 kDeviceMillimetres[2] = {508, 381};
 
-void colorRef(LeBytes& out, QRgb color)
-{
-    out.u8(quint8(qRed(color))).u8(quint8(qGreen(color))).u8(quint8(qBlue(color))).u8(0);
-}
-
 void rectL(LeBytes& out, const QRect& r)
 {
     out.i32(r.left()).i32(r.top()).i32(r.right()).i32(r.bottom());
 }
 
-void points(LeBytes& out, const QPolygon& polygon)
+void points32(LeBytes& out, const QPolygon& polygon)
 {
     for (const QPoint& p : polygon)
         out.i32(p.x()).i32(p.y());
@@ -174,7 +166,7 @@ void EmfRecords::polyline(const QPolygon& line)
     LeBytes out(m_bytes);
     rectL(out, line.boundingRect());
     out.u32(quint32(line.size()));
-    points(out, line);
+    points32(out, line);
     endRecord(start);
 }
 
@@ -200,7 +192,7 @@ void EmfRecords::polygons(const QList<QPolygon>& outlines)
         out.u32(quint32(total));
     }
     for (const QPolygon& outline : outlines)
-        points(out, outline);
+        points32(out, outline);
     endRecord(start);
 }
 

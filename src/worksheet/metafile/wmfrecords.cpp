@@ -1,6 +1,7 @@
 #include "wmfrecords.h"
 
 #include "dib.h"
+#include "gdivalues.h"
 #include "lebytes.h"
 #include "platform/cp1252.h"
 
@@ -32,10 +33,6 @@ enum WmfFunction : quint16 {
 };
 
 constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
-constexpr qint32 kAnisotropic = 8;
-constexpr qint32 kTransparent = 1;
-constexpr qint32 kBaselineLeft = 24;
-constexpr quint32 kSourceCopy = 0x00CC0020;
 constexpr qsizetype kFaceBytes = 32;
 // A record's point count, a text's length and a bitmap's size are signed 16-bit numbers.
 constexpr qsizetype kMaxPoints = 0x7FFF;
@@ -45,12 +42,7 @@ qint16 s16(qint64 v)
     return qint16(qBound(qint64(-0x8000), v, qint64(0x7FFF)));
 }
 
-void colorRef(LeBytes& out, QRgb color)
-{
-    out.u8(quint8(qRed(color))).u8(quint8(qGreen(color))).u8(quint8(qBlue(color))).u8(0);
-}
-
-void points(LeBytes& out, const QPolygon& polygon)
+void points16(LeBytes& out, const QPolygon& polygon)
 {
     for (const QPoint& p : polygon)
         out.i16(s16(p.x())).i16(s16(p.y()));
@@ -161,7 +153,7 @@ void WmfRecords::polyline(const QPolygon& line)
         const qsizetype start = beginRecord(MetaPolyline);
         LeBytes out(m_records);
         out.i16(qint16(part.size()));
-        points(out, part);
+        points16(out, part);
         endRecord(start);
     }
 }
@@ -188,7 +180,7 @@ void WmfRecords::polygons(const QList<QPolygon>& outlines)
             out.u16(quint16(outline.size()));
     }
     for (const QPolygon& outline : kept)
-        points(out, outline);
+        points16(out, outline);
     endRecord(start);
 }
 
