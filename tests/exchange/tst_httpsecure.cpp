@@ -112,6 +112,27 @@ void recordLog(QtMsgType, const QMessageLogContext&, const QString& text)
     g_logged.append(text);
 }
 
+// Asks for the categories through the proxy on port with the teacher's user and this
+// password, recording every log line on the way.
+auto categoriesThroughProxy(Client& c, quint16 port, const QString& password)
+{
+    c.http.setProxy({QStringLiteral("127.0.0.1"), port, kProxyUser, password});
+    c.client.setZugang(zugang());
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordLog);
+    auto tree = c.client.kategorien();
+    qInstallMessageHandler(previous);
+    return tree;
+}
+
+// The password shows up nowhere: no log line, no message.
+void checkPasswordUnseen(const Client& c, const QString& password)
+{
+    for (const QString& text : g_logged + c.messages.texts())
+        QVERIFY2(!text.contains(kProxyPassword) && (password.isEmpty() || !text.contains(password)),
+                 qPrintable(text));
+}
+
 // An authority and a server certificate for 127.0.0.1 signed by it, made by openssl in
 // a temporary folder.
 struct TestAuthority {
@@ -204,13 +225,7 @@ void TestHttpSecure::proxyWithPassword()
     QVERIFY(server.listening());
     // The exchange's name is never looked up here: the proxy takes the whole address.
     Client c(QStringLiteral("http://tauschboerse.schule.invalid/tb"));
-    c.http.setProxy({QStringLiteral("127.0.0.1"), server.port(), kProxyUser, password});
-    c.client.setZugang(zugang());
-
-    g_logged.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(recordLog);
-    const auto tree = c.client.kategorien();
-    qInstallMessageHandler(previous);
+    const auto tree = categoriesThroughProxy(c, server.port(), password);
 
     QCOMPARE(tree.has_value(), passes);
     QCOMPARE(authorized, passes ? 1 : 0);
@@ -224,10 +239,7 @@ void TestHttpSecure::proxyWithPassword()
         QCOMPARE(c.messages.errors(), QStringList({transfer(HttpTexte::netzProxyAnmeldung()),
                                                    TBTexte::fehlerKategorien()}));
     }
-    // The password shows up nowhere: no log line, no message.
-    for (const QString& text : g_logged + c.messages.texts())
-        QVERIFY2(!text.contains(kProxyPassword) && (password.isEmpty() || !text.contains(password)),
-                 qPrintable(text));
+    checkPasswordUnseen(c, password);
 }
 
 void TestHttpSecure::throughTinyproxy_data()
@@ -250,13 +262,7 @@ void TestHttpSecure::throughTinyproxy()
     });
     QVERIFY(exchange.listening());
     Client c(exchange.url());
-    c.http.setProxy({QStringLiteral("127.0.0.1"), proxy.port, kProxyUser, password});
-    c.client.setZugang(zugang());
-
-    g_logged.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(recordLog);
-    const auto tree = c.client.kategorien();
-    qInstallMessageHandler(previous);
+    const auto tree = categoriesThroughProxy(c, proxy.port, password);
 
     QCOMPARE(tree.has_value(), passes);
     if (passes) {
@@ -268,9 +274,7 @@ void TestHttpSecure::throughTinyproxy()
         QCOMPARE(c.messages.errors(), QStringList({transfer(HttpTexte::netzProxyAnmeldung()),
                                                    TBTexte::fehlerKategorien()}));
     }
-    for (const QString& text : g_logged + c.messages.texts())
-        QVERIFY2(!text.contains(kProxyPassword) && (password.isEmpty() || !text.contains(password)),
-                 qPrintable(text));
+    checkPasswordUnseen(c, password);
 }
 
 void TestHttpSecure::httpsTrustsTheGivenAuthorityOnly_data()
