@@ -113,6 +113,16 @@ void CentreOnScreen(QWidget* window)
     window->setGeometry(frame.marginsRemoved(margins));
 }
 
+void CentreFrameOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
 bool FitsScreen(const QSize& size)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -22,8 +22,14 @@ QRect FitFrameInto(const QRect& frame, const QMargins& margins, const QSize& min
 void FitToScreen(QWidget* window);
 
 // Puts a top-level window, with its frame, in the middle of the available area of its
-// screen and fits it there as FitToScreen does.
+// screen and fits it there as FitToScreen does. Before the window manager has framed the
+// window, a usual frame is assumed, so a window as tall as the screen keeps its title
+// bar on it.
 void CentreOnScreen(QWidget* window);
+
+// Moves a window so that its frame, as known now, has its centre in the middle of the
+// available area of its screen; its size stays.
+void CentreFrameOnScreen(QWidget* window);
 
 // Whether a window of this size, with a usual frame, fits the available area of the
 // primary screen.

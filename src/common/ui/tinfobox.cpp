@@ -4,12 +4,12 @@
 #include "common/backgroundpictures.h"
 #include "common/ui/dialoglook.h"
 #include "common/ui/infowindowtexts.h"
+#include "common/ui/screenfit.h"
 #include "common/ui/tbitbtn2.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QScreen>
 #include <QTextEdit>
 
 namespace lw {
@@ -103,11 +103,7 @@ TInfoBox::TInfoBox(const QString& programTitle, QWidget* parent)
 
 void TInfoBox::showEvent(QShowEvent* event)
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreFrameOnScreen(this);
     ApplyDialogLook(this, BackgroundPicture::BackTeileImg4);
     QDialog::showEvent(event);
 }

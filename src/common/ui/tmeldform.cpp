@@ -3,10 +3,10 @@
 #include "common/backgroundpictures.h"
 #include "common/ui/dialoglook.h"
 #include "common/ui/infowindowtexts.h"
+#include "common/ui/screenfit.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace lw {
@@ -55,11 +55,7 @@ void TMeldForm::ShowProgress(const QString& text)
 {
     m_info->setText(QString(text).replace(u'|', u'\n'));
     if (!isVisible()) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        CentreFrameOnScreen(this);
         show();
     }
     repaint();

@@ -4,6 +4,7 @@
 #include "common/progress.h"
 #include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
+#include "common/ui/screenfit.h"
 #include "common/ui/tnumeditq.h"
 #include "document/document.h"
 #include "document/folderbranding.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -411,11 +411,7 @@ void TProjektInfoForm::showEvent(QShowEvent* event)
 {
     ApplyDialogLook(this);
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreFrameOnScreen(this);
     // The first field of the tab in front, so that typing starts at once.
     QWidget* first = m_tabs->currentIndex() == 0 ? static_cast<QWidget*>(m_titel)
                                                  : findChild<QWidget*>(u"LogoDateiBtn"_s);

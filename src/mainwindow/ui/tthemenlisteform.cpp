@@ -2,11 +2,10 @@
 
 #include "common/ui/dialogbuttons.h"
 #include "common/ui/dialoglook.h"
+#include "common/ui/screenfit.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -57,12 +56,7 @@ TThemenlisteForm::TThemenlisteForm(Messages& messages, QWidget* parent)
 void TThemenlisteForm::showEvent(QShowEvent* event)
 {
     RichTextWindow::showEvent(event);
-    if (const QScreen* screen =
-            this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreFrameOnScreen(this);
     takeActivation();
 }
 
