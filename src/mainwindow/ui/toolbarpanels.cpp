@@ -13,6 +13,9 @@ constexpr int kFirstRepeatMs = 300;
 constexpr int kRepeatMs = 100;
 // Slim, so the bar's fixed width is left to its buttons.
 constexpr int kScrollBarWidth = 6;
+// What the bar shows at the least: the window is not made lower than that, so the page
+// beside it keeps a useful height too.
+constexpr int kLeastShown = 420;
 
 } // namespace
 
@@ -39,6 +42,7 @@ QWidget* ScrollingToolBarContents(QWidget* bar)
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidgetResizable(true);
     scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setMinimumHeight(kLeastShown);
     scroll->verticalScrollBar()->setStyleSheet(
         QStringLiteral("QScrollBar:vertical { width: %1px; background: transparent; margin: 0; }"
                        "QScrollBar::handle:vertical { background: #a0a0a0; min-height: 24px;"
