@@ -65,7 +65,12 @@ struct ExerciseWindow {
 
     lw::ExercisePanel* panel() const { return form->exercise()->panel(); }
     lw::ExerciseRun& run() const { return form->exercise()->run(); }
-    const lw::ObjDataTyp& object(int i) const { return form->state().document().Objektliste[i]; }
+    const lw::ObjDataTyp& object(int i) const
+    {
+        const auto& objects = form->state().document().Objektliste;
+        Q_ASSERT(i >= 0 && i < objects.size());
+        return objects.at(i);
+    }
 
     // Pauses take no time and run clock.duringPause.
     void useFakeClock() { form->exercise()->setClock(&clock); }
@@ -108,11 +113,11 @@ struct ExerciseWindow {
                 return c;
         return -1;
     }
-    // The position whose label has this text.
+    // The position whose label has this text. A wrong word's query has no position.
     int targetWithText(const QString& text) const
     {
         for (const lw::QueryPair& q : std::as_const(run().queries))
-            if (object(q.target).Text == text)
+            if (q.target >= 0 && object(q.target).Text == text)
                 return q.target;
         return -1;
     }
