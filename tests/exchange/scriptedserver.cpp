@@ -15,8 +15,8 @@ ScriptedServer::ScriptedServer(Responder responder, const QHostAddress& address)
 }
 
 ScriptedServer::ScriptedServer(Responder responder, const QSslConfiguration& tls)
-    : m_responder(std::move(responder))
-    , m_tls(true)
+    : m_tls(true)
+    , m_responder(std::move(responder))
 {
     // A QSslServer hands a connection on only after its handshake succeeded, and says
     // so with pendingConnectionAvailable (newConnection comes before the handshake).

@@ -220,15 +220,13 @@ void TestHttpClient::refusedConnection()
 
 void TestHttpClient::redirectsOnTheSameHostAreFollowed()
 {
-    ScriptedServer* self = nullptr;
-    ScriptedServer server([&self](QTcpSocket* socket, const QByteArray& request) {
+    ScriptedServer server([](QTcpSocket* socket, const QByteArray& request) {
         if (request.startsWith("POST /tb ")) // a relative redirect on the same server
             socket->write(ScriptedServer::answer({}, 307, "Location: /neu\r\n"));
         else
             socket->write(ScriptedServer::answer(kCategories));
         socket->disconnectFromHost();
     });
-    self = &server;
     Client c(server.url());
     auto& client = c.client;
     auto& messages = c.messages;

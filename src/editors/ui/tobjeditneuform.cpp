@@ -505,7 +505,7 @@ void TObjEditneuForm::buildCommands()
     for (const auto& [caption, typ] : neueArten) {
         QAction* a = neu->addAction(caption);
         a->setObjectName(u"Neu"_s + QString::number(typ));
-        connect(a, &QAction::triggered, this, [this, typ] { NewObject(typ); });
+        connect(a, &QAction::triggered, this, [this, typ = typ] { NewObject(typ); });
     }
     TBitBtn2* neuBtn = CommandButton(u"&Neu..."_s, u"NeuBtn"_s);
     connect(neuBtn, &QPushButton::clicked, this,
@@ -588,7 +588,7 @@ void TObjEditneuForm::buildCommands()
     auto* grid = static_cast<QGridLayout*>(findChild<QWidget*>(u"BefehlsLeiste"_s)->layout());
     grid->addWidget(neuBtn, 0, 0);
     int column = 1;
-    const auto button = [this, grid, &column](QAction* action, const QString& caption,
+    const auto button = [grid, &column](QAction* action, const QString& caption,
                                                const char* name) {
         TBitBtn2* b = CommandButton(caption, QString::fromLatin1(name));
         b->setToolTip(action->shortcut().toString(QKeySequence::NativeText));
