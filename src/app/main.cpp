@@ -1,3 +1,4 @@
+#include "document/pictureprefetch.h"
 #include "mainwindow/displaycheck.h"
 #include "mainwindow/programfolders.h"
 #include "mainwindow/ui/tform1.h"
@@ -45,6 +46,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Lernwerk"));
     QApplication::setOrganizationName(QStringLiteral("Lernwerk"));
     QApplication::setApplicationVersion(QStringLiteral(LERNWERK_VERSION));
+    // The pictures of a document named on the command line are decoded on a second
+    // thread while the window is made.
+    if (const QString first = QApplication::arguments().value(1); !first.isEmpty())
+        lw::PrefetchPictures(first);
     lw::UseGermanTexts(app);
     log.mark("application");
 
@@ -60,9 +65,12 @@ int main(int argc, char* argv[])
             return 0;
     }
 
+    log.mark("display checked");
+
     lw::QSettingsStore store;
     lw::KeychainSecretStore secrets;
     lw::CreateWrittenFolders(folders);
+    log.mark("stores opened");
     lw::TForm1 window(store, secrets, folders);
     log.mark("window created");
     window.ShowAtStart();

@@ -1,10 +1,12 @@
 #include "binaryio.h"
 
+#include "pictureprefetch.h"
 #include "pictures.h"
 #include "platform/cp1252.h"
 
 #include <algorithm>
 #include <cstring>
+#include <QFile>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -126,7 +128,11 @@ QImage ByteReader::readPicture()
         m_ranOut = true; // a stream cut off and a broken one look alike here
         return {};
     }
-    QImage picture = DecodePicture(m_device, info);
+    QImage picture;
+    if (const auto* file = qobject_cast<const QFile*>(&m_device))
+        picture = TakePrefetchedPicture(file->fileName(), m_origin + m_pos, info);
+    if (picture.isNull())
+        picture = DecodePicture(m_device, info);
     m_pos += info.length;
     // The decoder may have read ahead; the next field starts right after the stream.
     if (picture.isNull() || !m_device.seek(m_origin + m_pos)) {

@@ -9,6 +9,7 @@
 #include "documenthost.h"
 #include "fileerrors.h"
 #include "fontfactor.h"
+#include "pictureprefetch.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 
@@ -378,6 +379,10 @@ bool openAt(QFile& file, qint64 startOffset)
 bool ReadDocument(Document& doc, const QString& path, bool takeFolder, qint64 startOffset,
                   Messages& messages, DocumentHost& host, qint64 length)
 {
+    // Pictures decoded ahead at start-up serve the first document read only.
+    const struct DropPrefetchAtEnd {
+        ~DropPrefetchAtEnd() { DropPrefetchedPictures(); }
+    } dropPrefetch;
     host.resetDrawingTool();
     if (!QFileInfo(path).isFile()) {
         messages.error(FileMissingMessage(path));

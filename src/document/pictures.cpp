@@ -13,7 +13,6 @@ namespace lw {
 
 namespace {
 
-constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
 constexpr qsizetype kSignatureSize = 8;
 constexpr quint32 kMaxChunkLength = 0x7FFFFFFF;
 // Deflate cannot unpack to more than 1032 times its input; a stream promising more
@@ -135,9 +134,16 @@ bool ScanPngStream(QByteArrayView data, PngStreamInfo& info)
            ScanPngStream(buffer, data.size(), info);
 }
 
+void SetPictureDecodeLimit()
+{
+    // Set once: a second thread may be decoding (PrefetchPictures) and reads it.
+    if (QImageReader::allocationLimit() != kDecodeLimitMegabytes)
+        QImageReader::setAllocationLimit(kDecodeLimitMegabytes);
+}
+
 QImage DecodePicture(QIODevice& device, const PngStreamInfo& info)
 {
-    QImageReader::setAllocationLimit(kDecodeLimitMegabytes);
+    SetPictureDecodeLimit();
     QImageReader reader(&device, "png");
     reader.setAutoTransform(false);
     QImage image;

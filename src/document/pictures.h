@@ -7,6 +7,9 @@ class QIODevice;
 
 namespace lw {
 
+// The eight bytes every PNG datastream begins with.
+inline constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+
 // What the chunk walk learned about a PNG datastream.
 struct PngStreamInfo {
     qsizetype length = 0; // signature through the IEND chunk's CRC
@@ -24,6 +27,10 @@ struct PngStreamInfo {
 bool ScanPngStream(QIODevice& device, qint64 available, PngStreamInfo& info);
 // The same for the stream at the start of data.
 bool ScanPngStream(QByteArrayView data, PngStreamInfo& info);
+
+// Makes Qt's image reader allow pictures as large as a document may hold. DecodePicture
+// does it itself; a thread about to decode calls it first, on the main thread.
+void SetPictureDecodeLimit();
 
 // Decodes the PNG datastream that ScanPngStream found at the device's position into a
 // picture kept as read: Format_ARGB32 (not premultiplied) when the PNG has an alpha

@@ -10,7 +10,6 @@ namespace lw {
 
 namespace {
 
-constexpr double kEinheit = 10000.0;
 constexpr int kFett = 1;
 constexpr int kKursiv = 2;
 constexpr int kUnterstrichen = 4;

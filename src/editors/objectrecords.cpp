@@ -16,7 +16,6 @@ namespace {
 
 constexpr Colour kSchwarz = 0x000000;
 constexpr Colour kWeiss = 0xFFFFFF;
-constexpr double kEinheit = 10000.0;
 constexpr int kRaster = 100;
 
 bool IsPicture(qint32 typ)

@@ -8,6 +8,9 @@ namespace lw {
 
 class Messages;
 
+// The object editor gives positions in units of 1/10000 of the page.
+inline constexpr double kEinheit = 10000.0;
+
 inline const QString kKeinObjektMarkiert =
     QStringLiteral("Funktion nicht möglich, da kein Objekt markiert.");
 inline const QString kNichtsKopiert =

@@ -38,6 +38,17 @@ void copyInto(QImage& target, const QImage& source)
     }
 }
 
+// The first copy into an empty target shares source's pixels (Qt copies them when either
+// is next changed): fresh memory costs more than the copy, and a clean copy often stays
+// the same as the page for a long time. Later copies reuse the target's memory.
+void shareOrCopyInto(QImage& target, const QImage& source)
+{
+    if (target.isNull())
+        target = source;
+    else
+        copyInto(target, source);
+}
+
 qint64 area(const QRegion& region)
 {
     qint64 sum = 0;
@@ -167,6 +178,11 @@ void PageComposer::ShowWindow()
         m_view = QImage();
         return;
     }
+    if (m_view.isNull() && m_viewSize == m_page.size()) {
+        // The whole page is in view.
+        m_view = m_page;
+        return;
+    }
     if (m_view.size() != m_viewSize || m_view.format() != m_page.format())
         m_view = QImage(m_viewSize, m_page.format());
     copyRegion(m_view, m_page, QRegion(QRect(windowOffset(), m_viewSize)), -windowOffset());
@@ -190,12 +206,14 @@ void PageComposer::Redraw(Document& doc, const ViewState& state, QSize viewArea)
 
     const bool white =
         (!state.layerOn(kEbeneBasisbild) && !state.exerciseRuns) || state.printMode == kDruckFolie;
+    QImage canvas;
     if (white) {
         if (m_page.size() != page || !m_page.isDetached())
             m_page = QImage(page, QImage::Format_RGB32);
         m_page.fill(Qt::white);
     } else {
-        copyInto(m_page, m_canvas.compose(doc, page));
+        canvas = m_canvas.compose(doc, page);
+        copyInto(m_page, canvas);
     }
 
     // Type layouts place their elements for this page and draw their fixed parts into
@@ -214,14 +232,20 @@ void PageComposer::Redraw(Document& doc, const ViewState& state, QSize viewArea)
         }
         if (state.objectEditorOpen && state.gridOn)
             drawGrid(p);
+        canvas = QImage();
     }
-    copyInto(m_clean1, m_page);
+    // Nothing drawn into the page yet: the clean background is the canvas itself, shared
+    // rather than copied (the canvas is never drawn into).
+    if (!canvas.isNull())
+        m_clean1 = canvas;
+    else
+        copyInto(m_clean1, m_page);
     drawStaticObjects(doc, state);
     {
         QPainter p(&m_page);
         drawObjects(p, doc, state, nullptr);
     }
-    copyInto(m_clean3, m_page);
+    shareOrCopyInto(m_clean3, m_page);
     remember(doc, state);
     ShowWindow();
 }

@@ -2,12 +2,15 @@
 // that decide which fields exist, versions, embedding, and every kind of broken file.
 #include "document/document.h"
 #include "document/documentreader.h"
+#include "document/pictureprefetch.h"
 #include "support/bytebuilder.h"
 #include "support/pngbuilder.h"
 #include "support/recordingmessages.h"
 #include "support/tempfiles.h"
 #include "testhost.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +56,21 @@ void objectFixed(ByteBuilder& b, qint32 typ, QByteArrayView text = "x", qint32 f
 {
     b.f64(0.1).f64(0.2).f64(0.3).f64(0.4).str(text);
     b.i32(1).i32(0).i32(1).i32(typ).i32(0).i32(fsize).i32(2);
+}
+
+// A document with one object picture and a base picture, and a PNG signature inside
+// its title that begins no picture.
+ByteBuilder prefetchDoc(QRgb objectColour, QRgb baseColour)
+{
+    ByteBuilder b;
+    b.str("LWD-2.21").str("").text(QStringLiteral("1.00"));
+    b.str(QByteArrayView(lw::kPngSignature, 8)).text(QStringLiteral("Autor"));
+    b.text(QStringLiteral("Bemerkung"));
+    b.i32(1);
+    objectFixed(b, 7);
+    b.raw(tinyPng(objectColour));
+    b.raw(png::rgb(2, 1, {baseColour, baseColour}));
+    return b;
 }
 
 } // namespace
@@ -784,6 +802,57 @@ private slots:
         RecordingMessages msgs;
         TestHost host;
         QVERIFY(read(b.bytes(), doc, msgs, host));
+    }
+
+    // Pictures decoded ahead on the second thread are the pictures the reader would
+    // decode, are handed out once, for the unchanged file only, and go with the read.
+    void picturesDecodedAhead()
+    {
+        const ByteBuilder b = prefetchDoc(0x112233, 0x445566);
+        const QString path = store(b.bytes());
+        const qint64 baseAt = b.bytes().lastIndexOf(QByteArray(lw::kPngSignature, 8));
+        lw::PngStreamInfo base;
+        QVERIFY(lw::ScanPngStream(QByteArrayView(b.bytes()).sliced(baseAt), base));
+
+        lw::PrefetchPictures(path);
+        QVERIFY(lw::TakePrefetchedPicture(path, baseAt + 1, base).isNull());
+        const QImage taken = lw::TakePrefetchedPicture(path, baseAt, base);
+        QCOMPARE(taken.size(), QSize(2, 1));
+        QCOMPARE(taken.pixel(1, 0), qRgb(0x44, 0x55, 0x66));
+        QCOMPARE(taken.format(), QImage::Format_RGB32);
+        QVERIFY(lw::TakePrefetchedPicture(path, baseAt, base).isNull());
+
+        // Read with the pictures decoded ahead: the same document as without.
+        lw::PrefetchPictures(path);
+        lw::Document doc;
+        RecordingMessages msgs;
+        TestHost host;
+        QVERIFY(lw::ReadDocument(doc, path, true, 0, msgs, host));
+        QCOMPARE(doc.Objektliste.size(), 1);
+        QCOMPARE(doc.Objektliste.at(0).Bild.pixel(0, 0), qRgb(0x11, 0x22, 0x33));
+        QCOMPARE(doc.Basisbild.pixel(0, 0), qRgb(0x44, 0x55, 0x66));
+        QVERIFY(lw::TakePrefetchedPicture(path, baseAt, base).isNull());
+
+        // The file changes after its pictures were decoded ahead: it is read as it is now.
+        lw::PrefetchPictures(path);
+        const ByteBuilder changed = prefetchDoc(0x778899, 0xAABBCC);
+        QCOMPARE(changed.size(), b.size());
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(changed.bytes()), changed.size());
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                     QFileDevice::FileModificationTime));
+        }
+        QVERIFY(lw::ReadDocument(doc, path, true, 0, msgs, host));
+        QCOMPARE(doc.Objektliste.at(0).Bild.pixel(0, 0), qRgb(0x77, 0x88, 0x99));
+        QCOMPARE(doc.Basisbild.pixel(0, 0), qRgb(0xAA, 0xBB, 0xCC));
+        QVERIFY2(msgs.entries.isEmpty(), qPrintable(msgs.texts().join(u'|')));
+
+        // Nothing is decoded ahead for a folder or a missing file.
+        lw::PrefetchPictures(m_dir.path());
+        lw::PrefetchPictures(m_dir.filePath(QStringLiteral("fehlt.lwd")));
+        QVERIFY(lw::TakePrefetchedPicture(path, baseAt, base).isNull());
     }
 
     void readHeader_data()

@@ -145,9 +145,10 @@ BoardCommands::BoardCommands(TForm1& form)
     , m_board(form.state().board())
 {
     setObjectName(QStringLiteral("BoardCommands"));
-    m_countDialog = new TBlattAnzahlForm(&form);
-    m_tableDialog = new TBlattTabelleForm(&form);
-    m_stampDialog = new TStempelForm(&form);
+    // The dialogs are made when first opened.
+    m_countDialog.setMaker([&form] { return new TBlattAnzahlForm(&form); });
+    m_tableDialog.setMaker([&form] { return new TBlattTabelleForm(&form); });
+    m_stampDialog.setMaker([&form] { return new TStempelForm(&form); });
     buildMenus();
     buildButtons(form.toolsLayout());
     buildTextField();

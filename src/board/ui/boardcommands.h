@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/sheets.h"
+#include "common/ui/lazywindow.h"
 
 #include <QObject>
 #include <QPoint>
@@ -61,9 +62,9 @@ public:
     QMenu* blattMenu() const { return m_blattMenu; }
     QMenu* chronikMenu() const { return m_chronikMenu; }
     QLineEdit* textField() const { return m_text; }
-    TBlattAnzahlForm* countDialog() const { return m_countDialog; }
-    TBlattTabelleForm* tableDialog() const { return m_tableDialog; }
-    TStempelForm* stampDialog() const { return m_stampDialog; }
+    TBlattAnzahlForm* countDialog() const { return &m_countDialog.get(); }
+    TBlattTabelleForm* tableDialog() const { return &m_tableDialog.get(); }
+    TStempelForm* stampDialog() const { return &m_stampDialog.get(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -104,9 +105,9 @@ private:
     THoverPanel* m_verlassenBtn = nullptr;
     QLineEdit* m_text = nullptr;
     QPoint m_textAt;
-    TBlattAnzahlForm* m_countDialog = nullptr;
-    TBlattTabelleForm* m_tableDialog = nullptr;
-    TStempelForm* m_stampDialog = nullptr;
+    LazyWindow<TBlattAnzahlForm> m_countDialog;
+    LazyWindow<TBlattTabelleForm> m_tableDialog;
+    LazyWindow<TStempelForm> m_stampDialog;
 };
 
 } // namespace lw

@@ -33,26 +33,35 @@ ExchangeCommands::ExchangeCommands(TForm1& form)
     , m_session(std::make_unique<ExchangeSession>(*m_http, form.messages(), form.shell(),
                                                   form.state().settings()))
 {
-    m_auswahl = new TTauschboerseAuswahlForm(*m_session, &form);
-    m_hochladen = new TTauschboerseHochladenForm(*m_session, &form);
-    m_neueKateg = new TTauschboerseNeueKategForm(*m_session, &form);
-    m_editKateg = new TTauschboerseEditKategForm(*m_session, &form);
-    m_zugang = new TTauschboerseZugangForm(*m_session, &form);
-    m_update = new TUpdateVorhandenForm(&form);
-
-    m_auswahl->confirmLeave = [this] { return m_form.state().ConfirmLeaveDocument(); };
-    m_auswahl->newCategory = [this] { m_neueKateg->Zeige(); };
-    m_hochladen->newCategory = [this] { m_neueKateg->Zeige(); };
-    m_auswahl->editCategory = [this](int node) { m_editKateg->Zeige(node); };
-    m_auswahl->editDocument = [this](const TBDokDetails& d, const QImage& vorschau) {
-        const auto angaben = m_hochladen->ZeigeAendern(d, vorschau);
-        if (!angaben || !m_session->client().infoUpdate(*angaben))
-            return false;
-        if (angaben->kategorie != d.kategorie)
-            m_session->LadeKategorien();
-        return true;
-    };
-    m_update->onMehrInfo = [this] { UpdateInformation1Click(); };
+    // The dialogs are made when first opened.
+    m_auswahl.setMaker([this] {
+        auto* f = new TTauschboerseAuswahlForm(*m_session, &m_form);
+        f->confirmLeave = [this] { return m_form.state().ConfirmLeaveDocument(); };
+        f->newCategory = [this] { m_neueKateg->Zeige(); };
+        f->editCategory = [this](int node) { m_editKateg->Zeige(node); };
+        f->editDocument = [this](const TBDokDetails& d, const QImage& vorschau) {
+            const auto angaben = m_hochladen->ZeigeAendern(d, vorschau);
+            if (!angaben || !m_session->client().infoUpdate(*angaben))
+                return false;
+            if (angaben->kategorie != d.kategorie)
+                m_session->LadeKategorien();
+            return true;
+        };
+        return f;
+    });
+    m_hochladen.setMaker([this] {
+        auto* f = new TTauschboerseHochladenForm(*m_session, &m_form);
+        f->newCategory = [this] { m_neueKateg->Zeige(); };
+        return f;
+    });
+    m_neueKateg.setMaker([this] { return new TTauschboerseNeueKategForm(*m_session, &m_form); });
+    m_editKateg.setMaker([this] { return new TTauschboerseEditKategForm(*m_session, &m_form); });
+    m_zugang.setMaker([this] { return new TTauschboerseZugangForm(*m_session, &m_form); });
+    m_update.setMaker([this] {
+        auto* f = new TUpdateVorhandenForm(&m_form);
+        f->onMehrInfo = [this] { UpdateInformation1Click(); };
+        return f;
+    });
 
     QMenu* hilfe = form.findChild<QMenu*>(QStringLiteral("HilfeMenu"));
     QMenu* menu = new QMenu(QStringLiteral("Tausch&börse"), &form);

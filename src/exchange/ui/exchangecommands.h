@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/lazywindow.h"
+
 #include <QObject>
 
 #include <memory>
@@ -41,12 +43,12 @@ public:
     void SyncUpdateFlag();
 
     ExchangeSession& session() { return *m_session; }
-    TTauschboerseAuswahlForm* auswahl() const { return m_auswahl; }
-    TTauschboerseHochladenForm* hochladen() const { return m_hochladen; }
-    TTauschboerseNeueKategForm* neueKateg() const { return m_neueKateg; }
-    TTauschboerseEditKategForm* editKateg() const { return m_editKateg; }
-    TTauschboerseZugangForm* zugang() const { return m_zugang; }
-    TUpdateVorhandenForm* updateForm() const { return m_update; }
+    TTauschboerseAuswahlForm* auswahl() const { return &m_auswahl.get(); }
+    TTauschboerseHochladenForm* hochladen() const { return &m_hochladen.get(); }
+    TTauschboerseNeueKategForm* neueKateg() const { return &m_neueKateg.get(); }
+    TTauschboerseEditKategForm* editKateg() const { return &m_editKateg.get(); }
+    TTauschboerseZugangForm* zugang() const { return &m_zugang.get(); }
+    TUpdateVorhandenForm* updateForm() const { return &m_update.get(); }
 
 private:
     void applyProxyOnce();
@@ -59,12 +61,12 @@ private:
     std::unique_ptr<ExchangeSession> m_session;
     bool m_proxySet = false;
     QAction* m_updateFlag = nullptr;
-    TTauschboerseAuswahlForm* m_auswahl = nullptr;
-    TTauschboerseHochladenForm* m_hochladen = nullptr;
-    TTauschboerseNeueKategForm* m_neueKateg = nullptr;
-    TTauschboerseEditKategForm* m_editKateg = nullptr;
-    TTauschboerseZugangForm* m_zugang = nullptr;
-    TUpdateVorhandenForm* m_update = nullptr;
+    LazyWindow<TTauschboerseAuswahlForm> m_auswahl;
+    LazyWindow<TTauschboerseHochladenForm> m_hochladen;
+    LazyWindow<TTauschboerseNeueKategForm> m_neueKateg;
+    LazyWindow<TTauschboerseEditKategForm> m_editKateg;
+    LazyWindow<TTauschboerseZugangForm> m_zugang;
+    LazyWindow<TUpdateVorhandenForm> m_update;
 };
 
 } // namespace lw

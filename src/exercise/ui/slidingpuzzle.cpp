@@ -25,7 +25,7 @@ SlidingPuzzle::SlidingPuzzle(TForm1& form, WidgetExerciseHost& exercise)
     : QObject(&form)
     , m_form(form)
     , m_exercise(exercise)
-    , m_dialog(new TSPuzzleOptForm(&form))
+    , m_dialog([&form] { return new TSPuzzleOptForm(&form); })
 {
     setObjectName(QStringLiteral("Schiebepuzzle"));
     // The strip goes right below the exercise's own, in the same column above the page.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/lazywindow.h"
 #include "exercise/schiebepuzzle.h"
 #include "platform/clock.h"
 
@@ -46,7 +47,7 @@ public:
     bool running() const { return m_running; }
     // The puzzle last built; null before the first.
     const TSchiebepuzzle* puzzle() const { return m_puzzle.get(); }
-    TSPuzzleOptForm* optionsDialog() const { return m_dialog; }
+    TSPuzzleOptForm* optionsDialog() const { return &m_dialog.get(); }
     PuzzleStatusPanel* statusPanel() const { return m_status; }
     PuzzleBoard* board() const { return m_board; }
     PuzzleTile* tile(int tile) const;
@@ -82,7 +83,8 @@ private:
     Sound* m_sound = nullptr;
     std::unique_ptr<TSchiebepuzzle> m_puzzle;
     QSize m_pictureSize;
-    TSPuzzleOptForm* m_dialog = nullptr;
+    // made when first asked for
+    LazyWindow<TSPuzzleOptForm> m_dialog;
     PuzzleStatusPanel* m_status = nullptr;
     PuzzleBoard* m_board = nullptr;
     QList<PuzzleTile*> m_tiles;
