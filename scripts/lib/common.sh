@@ -50,7 +50,14 @@ install_packages() {
   fi
 }
 
+# LERNWERK_CXX=clang++ builds with clang instead of the default g++; giving a build
+# folder another compiler than it was made with builds it anew.
 configure_and_build() {
-  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja "$@"
+  local compiler=()
+  if [ -n "${LERNWERK_CXX:-}" ]; then
+    if [ "$LERNWERK_CXX" = clang++ ]; then install_packages clang; fi
+    compiler=(-DCMAKE_CXX_COMPILER="$LERNWERK_CXX")
+  fi
+  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja "${compiler[@]}" "$@"
   cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }
