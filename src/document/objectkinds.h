@@ -68,6 +68,12 @@ constexpr bool isPointLike(int typ)
     return isOneOf(typ, {kTypInfopunkt, kTypLink, kTypDokLink, kTypMCInfopunkt, kTypMCLink});
 }
 
+// An element of a cross-assignment that is asked (text or picture), not a fixed one.
+constexpr bool isCrossQueryElement(int typ)
+{
+    return typ == kTypKreuzText || typ == kTypKreuzBild;
+}
+
 constexpr bool isQuestionButton(int typ)
 {
     return typ >= kTypFrageZurueck && typ <= kTypFrageZufall;

@@ -2,6 +2,7 @@
 
 #include "common/rounding.h"
 #include "document/document.h"
+#include "document/objectkinds.h"
 #include "editors/clozepage.h"
 #include "page/viewstate.h"
 #include "platform/random.h"
@@ -26,11 +27,6 @@ constexpr int kMischRundenMax = 10000;
 bool isCrossObject(qint32 typ)
 {
     return typ >= kTypKreuzStatText && typ <= kTypKreuzBild;
-}
-
-bool isQueryElement(const ObjDataTyp& o)
-{
-    return o.Typ == kTypKreuzText || o.Typ == kTypKreuzBild;
 }
 
 bool knownKind(qint32 art)
@@ -105,7 +101,7 @@ public:
             o.Sline = kSlineVerbinder;
             o.Sx = o.Kx - 2.0 * m_g.e / m_g.w;
         }
-        if (isQueryElement(o) && place.second && !place.hidden)
+        if (kinds::isCrossQueryElement(o.Typ) && place.second && !place.hidden)
             o.FrageNummer = ++m_frageNummer;
         return index;
     }
@@ -168,7 +164,7 @@ QHash<int, int> elementsByNumber(const Document& doc)
     QHash<int, int> elements;
     for (int i = 0; i < doc.Objektliste.size(); ++i) {
         const ObjDataTyp& o = doc.Objektliste[i];
-        if (isQueryElement(o) && o.FrageNummer > 0 && !elements.contains(o.FrageNummer))
+        if (kinds::isCrossQueryElement(o.Typ) && o.FrageNummer > 0 && !elements.contains(o.FrageNummer))
             elements.insert(o.FrageNummer, i);
     }
     return elements;

@@ -2,6 +2,7 @@
 
 #include "common/rounding.h"
 #include "document/document.h"
+#include "document/objectkinds.h"
 #include "page/objectgeometry.h"
 #include "page/objectpainter.h"
 #include "page/viewstate.h"
@@ -17,11 +18,6 @@ namespace {
 constexpr qint32 kNochNichtVerbunden = 5;
 constexpr int kStummel = 50; // pixels of each end of the connector
 constexpr int kDickeMax = 5;
-
-bool isQueryElement(const ObjDataTyp& obj)
-{
-    return obj.Typ == kTypKreuzText || obj.Typ == kTypKreuzBild;
-}
 
 int thickness(const ObjDataTyp& obj)
 {
@@ -68,7 +64,7 @@ void DrawConnector(QPainter& p, const ObjDataTyp& obj, const ObjectLayout& layou
                    const DrawContext& ctx)
 {
     const std::array<QPoint, 4> path = ConnectorPath(obj, layout, ctx);
-    const bool stubsOnly = ctx.printMode == kDruckArbeitsblatt && isQueryElement(obj);
+    const bool stubsOnly = ctx.printMode == kDruckArbeitsblatt && kinds::isCrossQueryElement(obj.Typ);
     const int width = thickness(obj);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
