@@ -178,9 +178,9 @@ void PageComposer::ShowWindow()
         m_view = QImage();
         return;
     }
-    if (m_view.isNull() && m_viewSize == m_page.size()) {
+    if (m_viewSize == m_page.size()) {
         // The whole page is in view.
-        m_view = m_page;
+        shareOrCopyInto(m_view, m_page);
         return;
     }
     if (m_view.size() != m_viewSize || m_view.format() != m_page.format())
